@@ -73,7 +73,8 @@ private slots:
     // Every row of the data file comes out of the built-in tables unchanged, in every language.
     void builtInTablesHoldTheDataFile()
     {
-        QFile arquivo(qEnvironmentVariable("KORVANA_TEST_DATA") + u"/data/catalogue.tsv"_s);
+        QFile arquivo(qEnvironmentVariable("KORVANA_TEST_DATA", QStringLiteral(KORVANA_SOURCE_DIR))
+                      + u"/data/catalogue.tsv"_s);
         QVERIFY2(arquivo.open(QIODevice::ReadOnly), qPrintable(arquivo.fileName()));
         int linhas = 0;
         const QList<QByteArray> conteudo = arquivo.readAll().split('\n');
