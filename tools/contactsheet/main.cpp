@@ -1,0 +1,28 @@
+// Renders every icon to one PNG for a person to look at: korvana-contactsheet [out.png]
+#include "ContactSheet.h"
+#include "IconSheet.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    // Headless unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString out = args.size() > 1 ? args.at(1) : QStringLiteral("contactsheet.png");
+
+    contactsheet::ContactSheet sheet;
+    contactsheet::addIconSections(sheet);
+    // Further sections (the looks in their states) are added here.
+
+    QTextStream err(stderr);
+    if (!sheet.render().save(out)) {
+        err << "cannot write " << out << "\n";
+        return 1;
+    }
+    err << "wrote " << out << "\n";
+    return 0;
+}
