@@ -41,7 +41,7 @@ bool isDenseArray(const std::vector<Member> &members)
 
 Amf0Reader::Amf0Reader(QByteArrayView data, qsizetype position)
     : m_in(data, position)
-    , m_budget(amfExpansionBudget(data.size()))
+    , m_objects(AmfReferences::budgetFor(data.size()))
 { }
 
 Result<Value> Amf0Reader::readValue()
@@ -62,10 +62,8 @@ bool Amf0Reader::fail(const QString &what)
 
 bool Amf0Reader::spend(quint64 size)
 {
-    m_expanded += size;
-    if (m_expanded > m_budget)
-        return fail(QStringLiteral("the value expands past %1 items through references").arg(m_budget));
-    return true;
+    const QString why = m_objects.spend(size);
+    return why.isEmpty() || fail(why);
 }
 
 bool Amf0Reader::readUtf8(quint32 length, QString &out)
@@ -79,19 +77,13 @@ bool Amf0Reader::readUtf8(quint32 length, QString &out)
     return true;
 }
 
-qsizetype Amf0Reader::reserveObjectSlot()
+bool Amf0Reader::readText(bool longLength, QString &out)
 {
-    m_objects.emplace_back();
-    m_open.push_back(true);
-    m_objectSize.push_back(m_expanded); // the count at the start until the object is complete
-    return qsizetype(m_objects.size()) - 1;
-}
-
-void Amf0Reader::fillObjectSlot(qsizetype slot, Value value)
-{
-    m_objects[size_t(slot)] = std::move(value);
-    m_open[size_t(slot)] = false;
-    m_objectSize[size_t(slot)] = m_expanded - m_objectSize[size_t(slot)];
+    quint32 length;
+    quint16 shortLength;
+    if (longLength ? !m_in.readU32(length) : !m_in.readU16(shortLength))
+        return fail(QStringLiteral("unexpected end of data in a text"));
+    return readUtf8(longLength ? length : shortLength, out);
 }
 
 // Name/value pairs up to the empty name followed by the object-end marker.
@@ -122,16 +114,15 @@ bool Amf0Reader::readMembers(std::vector<Member> &members, int depth)
 bool Amf0Reader::readAmf3(Value &out, int depth)
 {
     // The switched value gets AMF3 tables of its own, and shares this reader's nesting and expansion budget.
-    Amf3Reader amf3(m_in.data(), m_in.position(), depth, m_budget - m_expanded);
+    Amf3Reader amf3(m_in.data(), m_in.position(), depth, m_objects.remainingBudget());
     auto v = amf3.readValue();
     if (!v.ok()) {
         if (m_error.isEmpty())
             m_error = v.errorMessage();
         return false;
     }
-    m_expanded += amf3.m_expanded;
-    QByteArrayView skipped;
-    m_in.readBytes(quint64(amf3.position() - m_in.position()), skipped);
+    (void)m_objects.spend(amf3.m_objects.spent()); // within the budget it was given
+    m_in.skip(quint64(amf3.position() - m_in.position()));
     out = std::move(v).value();
     return true;
 }
@@ -160,23 +151,11 @@ bool Amf0Reader::read(Value &out, int depth)
         out = Value(b != 0);
         return true;
     }
-    case String: {
-        quint16 length;
-        if (!m_in.readU16(length))
-            return fail(QStringLiteral("unexpected end of data in a string"));
-        QString s;
-        if (!readUtf8(length, s))
-            return false;
-        out = Value(std::move(s));
-        return true;
-    }
+    case String:
     case LongString:
     case XmlDocument: {
-        quint32 length;
-        if (!m_in.readU32(length))
-            return fail(QStringLiteral("unexpected end of data in a string"));
         QString s;
-        if (!readUtf8(length, s))
+        if (!readText(marker != String, s))
             return false;
         out = Value(std::move(s));
         return true;
@@ -191,26 +170,15 @@ bool Amf0Reader::read(Value &out, int depth)
         quint16 index;
         if (!m_in.readU16(index))
             return fail(QStringLiteral("unexpected end of data in a reference"));
-        if (index >= m_objects.size())
-            return fail(QStringLiteral("object reference %1 out of range").arg(index));
-        // Records and lists are reference-counted handles: a reference to an object still being read would form
-        // a cycle that is never freed, so such input is refused.
-        if (m_open[index])
-            return fail(QStringLiteral("object reference %1 points into itself (a cycle)").arg(index));
-        out = m_objects[index];
-        return spend(m_objectSize[index]);
+        const QString why = m_objects.take(index, out);
+        return why.isEmpty() || fail(why);
     }
     case Object:
     case TypedObject: {
         QString className;
-        if (marker == TypedObject) {
-            quint16 length;
-            if (!m_in.readU16(length))
-                return fail(QStringLiteral("unexpected end of data in a class name"));
-            if (!readUtf8(length, className))
-                return false;
-        }
-        const qsizetype slot = reserveObjectSlot();
+        if (marker == TypedObject && !readText(false, className))
+            return false;
+        const qsizetype slot = m_objects.open();
         std::vector<Member> members;
         if (!readMembers(members, depth))
             return false;
@@ -219,14 +187,14 @@ bool Amf0Reader::read(Value &out, int depth)
             out.setClassName(className);
         for (Member &m : members)
             out.set(m.key, std::move(m.value));
-        fillObjectSlot(slot, out);
+        m_objects.close(slot, out);
         return true;
     }
     case EcmaArray: {
         quint32 countHint; // not to be trusted: the members end with the object-end marker
         if (!m_in.readU32(countHint))
             return fail(QStringLiteral("unexpected end of data in an array"));
-        const qsizetype slot = reserveObjectSlot();
+        const qsizetype slot = m_objects.open();
         std::vector<Member> members;
         if (!readMembers(members, depth))
             return false;
@@ -241,7 +209,7 @@ bool Amf0Reader::read(Value &out, int depth)
             for (Member &m : members)
                 out.set(m.key, std::move(m.value));
         }
-        fillObjectSlot(slot, out);
+        m_objects.close(slot, out);
         return true;
     }
     case StrictArray: {
@@ -251,7 +219,7 @@ bool Amf0Reader::read(Value &out, int depth)
         // Every item takes at least one byte: a larger count is a lie, refused before anything is reserved.
         if (count > quint64(m_in.remaining()))
             return fail(QStringLiteral("array of %1 items runs past the end").arg(count));
-        const qsizetype slot = reserveObjectSlot();
+        const qsizetype slot = m_objects.open();
         std::vector<Value> items;
         items.reserve(count);
         for (quint32 i = 0; i < count; ++i) {
@@ -261,7 +229,7 @@ bool Amf0Reader::read(Value &out, int depth)
             items.push_back(std::move(v));
         }
         out = Value::list(std::move(items));
-        fillObjectSlot(slot, out);
+        m_objects.close(slot, out);
         return true;
     }
     case Date: {
@@ -287,12 +255,7 @@ bool Amf0Reader::read(Value &out, int depth)
 
 Result<Value> decodeAmf0(QByteArrayView data)
 {
-    Amf0Reader reader(data);
-    auto v = reader.readValue();
-    if (v.ok() && !reader.atEnd())
-        return Result<Value>::failure(
-            QStringLiteral("invalid AMF0 at byte %1: unexpected data after the value").arg(reader.position()));
-    return v;
+    return amfDecodeWhole<Amf0Reader>(data, "AMF0");
 }
 
 } // namespace platform

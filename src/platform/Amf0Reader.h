@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AmfBytes.h"
+#include "platform/AmfReferences.h"
 #include "platform/Result.h"
 #include "platform/Value.h"
 
@@ -35,21 +36,17 @@ public:
 private:
     bool read(Value &out, int depth);
     bool readUtf8(quint32 length, QString &out);
+    // A u16- or u32-prefixed UTF-8 text.
+    bool readText(bool longLength, QString &out);
     bool readMembers(std::vector<Member> &members, int depth);
     bool readAmf3(Value &out, int depth);
-    qsizetype reserveObjectSlot();
-    void fillObjectSlot(qsizetype slot, Value value);
     bool spend(quint64 size);
     bool fail(const QString &what);
 
     AmfInput m_in;
-    quint64 m_budget;
-    quint64 m_expanded = 0; // see amfExpansionBudget()
     QString m_error;
-    // Objects, typed objects and both kinds of array, in the order they began; open until complete.
-    std::vector<Value> m_objects;
-    std::vector<bool> m_open;
-    std::vector<quint64> m_objectSize;
+    // Objects, typed objects and both kinds of array, in the order they began.
+    AmfReferences m_objects;
 };
 
 // One AMF0 value that must fill the whole buffer.

@@ -28,13 +28,13 @@ enum Marker : quint8 {
 } // namespace
 
 Amf3Reader::Amf3Reader(QByteArrayView data, qsizetype position)
-    : Amf3Reader(data, position, 0, amfExpansionBudget(data.size()))
+    : Amf3Reader(data, position, 0, AmfReferences::budgetFor(data.size()))
 { }
 
 Amf3Reader::Amf3Reader(QByteArrayView data, qsizetype position, int depth, quint64 budget)
     : m_in(data, position)
     , m_depth(depth)
-    , m_budget(budget)
+    , m_objects(budget)
 { }
 
 Result<Value> Amf3Reader::readValue()
@@ -55,10 +55,8 @@ bool Amf3Reader::fail(const QString &what)
 
 bool Amf3Reader::spend(quint64 size)
 {
-    m_expanded += size;
-    if (m_expanded > m_budget)
-        return fail(QStringLiteral("the value expands past %1 items through references").arg(m_budget));
-    return true;
+    const QString why = m_objects.spend(size);
+    return why.isEmpty() || fail(why);
 }
 
 bool Amf3Reader::readU29(quint32 &out)
@@ -81,10 +79,11 @@ bool Amf3Reader::readU29(quint32 &out)
     return true;
 }
 
-// The header shared by strings, XML, dates, arrays, objects and byte arrays: its low bit tells an inline value
-// (the rest is a length or count) from a reference (the rest is an index).
-bool Amf3Reader::readLengthOrReference(quint32 &header, bool &isReference, quint32 &value)
+// The header of strings, XML, dates, arrays and byte arrays: its low bit tells an inline value (the rest is a
+// length or count) from a reference (the rest is an index).
+bool Amf3Reader::readLengthOrReference(bool &isReference, quint32 &value)
 {
+    quint32 header;
     if (!readU29(header))
         return false;
     isReference = !(header & 1);
@@ -94,9 +93,9 @@ bool Amf3Reader::readLengthOrReference(quint32 &header, bool &isReference, quint
 
 bool Amf3Reader::readString(QString &out)
 {
-    quint32 header, n;
+    quint32 n;
     bool isReference;
-    if (!readLengthOrReference(header, isReference, n))
+    if (!readLengthOrReference(isReference, n))
         return false;
     if (isReference) {
         if (n >= m_strings.size())
@@ -116,64 +115,35 @@ bool Amf3Reader::readString(QString &out)
     return true;
 }
 
-qsizetype Amf3Reader::reserveObjectSlot()
-{
-    m_objects.emplace_back();
-    m_open.push_back(true);
-    // Holds the expansion count at the start until the object is complete.
-    m_objectSize.push_back(m_expanded);
-    return qsizetype(m_objects.size()) - 1;
-}
-
-void Amf3Reader::fillObjectSlot(qsizetype slot, Value value)
-{
-    m_objects[size_t(slot)] = std::move(value);
-    m_open[size_t(slot)] = false;
-    m_objectSize[size_t(slot)] = m_expanded - m_objectSize[size_t(slot)];
-}
-
-void Amf3Reader::addObject(Value value, quint64 size)
-{
-    m_objects.push_back(std::move(value));
-    m_open.push_back(false);
-    m_objectSize.push_back(size);
-}
-
 bool Amf3Reader::readObjectReference(quint32 index, Value &out)
 {
-    if (index >= m_objects.size())
-        return fail(QStringLiteral("object reference %1 out of range").arg(index));
-    // Records and lists are reference-counted handles: an object that holds a reference to itself (or to an
-    // ancestor still being read) would form a cycle that is never freed. Such input is refused.
-    if (m_open[index])
-        return fail(QStringLiteral("object reference %1 points into itself (a cycle)").arg(index));
-    out = m_objects[index];
-    return spend(m_objectSize[index]);
+    const QString why = m_objects.take(index, out);
+    return why.isEmpty() || fail(why);
 }
 
-bool Amf3Reader::readXml(Value &out)
+bool Amf3Reader::readBlob(Value &out, bool asText)
 {
-    quint32 header, n;
+    quint32 n;
     bool isReference;
-    if (!readLengthOrReference(header, isReference, n))
+    if (!readLengthOrReference(isReference, n))
         return false;
     if (isReference)
         return readObjectReference(n, out);
     QByteArrayView bytes;
     if (!m_in.readBytes(n, bytes))
-        return fail(QStringLiteral("XML of %1 bytes runs past the end").arg(n));
+        return fail(QStringLiteral("%1 of %2 bytes runs past the end").arg(asText ? "XML" : "byte array").arg(n));
     if (!spend(n))
         return false;
-    out = Value(QString::fromUtf8(bytes));
-    addObject(out, n + 1);
+    out = asText ? Value(QString::fromUtf8(bytes)) : Value::bytes(bytes.toByteArray());
+    m_objects.add(out, n + 1);
     return true;
 }
 
 bool Amf3Reader::readDate(Value &out)
 {
-    quint32 header, n;
+    quint32 n;
     bool isReference;
-    if (!readLengthOrReference(header, isReference, n))
+    if (!readLengthOrReference(isReference, n))
         return false;
     if (isReference)
         return readObjectReference(n, out);
@@ -181,37 +151,19 @@ bool Amf3Reader::readDate(Value &out)
     if (!m_in.readDouble(ms))
         return fail(QStringLiteral("unexpected end of data in a date"));
     out = Value::date(ms);
-    addObject(out, 1);
-    return true;
-}
-
-bool Amf3Reader::readByteArray(Value &out)
-{
-    quint32 header, n;
-    bool isReference;
-    if (!readLengthOrReference(header, isReference, n))
-        return false;
-    if (isReference)
-        return readObjectReference(n, out);
-    QByteArrayView bytes;
-    if (!m_in.readBytes(n, bytes))
-        return fail(QStringLiteral("byte array of %1 bytes runs past the end").arg(n));
-    if (!spend(n))
-        return false;
-    out = Value::bytes(bytes.toByteArray());
-    addObject(out, n + 1);
+    m_objects.add(out, 1);
     return true;
 }
 
 bool Amf3Reader::readArray(Value &out, int depth)
 {
-    quint32 header, count;
+    quint32 count;
     bool isReference;
-    if (!readLengthOrReference(header, isReference, count))
+    if (!readLengthOrReference(isReference, count))
         return false;
     if (isReference)
         return readObjectReference(count, out);
-    const qsizetype slot = reserveObjectSlot();
+    const qsizetype slot = m_objects.open();
 
     std::vector<Member> named;
     for (;;) {
@@ -247,7 +199,7 @@ bool Amf3Reader::readArray(Value &out, int depth)
         for (Member &m : named)
             out.set(m.key, std::move(m.value));
     }
-    fillObjectSlot(slot, out);
+    m_objects.close(slot, out);
     return true;
 }
 
@@ -294,7 +246,7 @@ bool Amf3Reader::readObject(Value &out, int depth)
     // The traits table may grow while members are read (a nested object with new traits), so keep a copy.
     const Traits t = *traits;
 
-    const qsizetype slot = reserveObjectSlot();
+    const qsizetype slot = m_objects.open();
     Value record = Value::record();
     if (!t.className.isEmpty())
         record.setClassName(t.className);
@@ -318,7 +270,7 @@ bool Amf3Reader::readObject(Value &out, int depth)
         }
     }
     out = record;
-    fillObjectSlot(slot, std::move(record));
+    m_objects.close(slot, std::move(record));
     return true;
 }
 
@@ -368,7 +320,7 @@ bool Amf3Reader::read(Value &out, int depth)
     }
     case XmlDoc:
     case Xml:
-        return readXml(out);
+        return readBlob(out, true);
     case Date:
         return readDate(out);
     case Array:
@@ -376,7 +328,7 @@ bool Amf3Reader::read(Value &out, int depth)
     case Object:
         return readObject(out, depth);
     case ByteArray:
-        return readByteArray(out);
+        return readBlob(out, false);
     case VectorInt:
     case VectorUint:
     case VectorDouble:
@@ -391,12 +343,7 @@ bool Amf3Reader::read(Value &out, int depth)
 
 Result<Value> decodeAmf3(QByteArrayView data)
 {
-    Amf3Reader reader(data);
-    auto v = reader.readValue();
-    if (v.ok() && !reader.atEnd())
-        return Result<Value>::failure(
-            QStringLiteral("invalid AMF3 at byte %1: unexpected data after the value").arg(reader.position()));
-    return v;
+    return amfDecodeWhole<Amf3Reader>(data, "AMF3");
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AmfBytes.h"
+#include "platform/AmfReferences.h"
 #include "platform/Result.h"
 #include "platform/Value.h"
 
@@ -47,31 +48,23 @@ private:
     bool read(Value &out, int depth);
     bool readU29(quint32 &out);
     bool readString(QString &out);
-    bool readLengthOrReference(quint32 &header, bool &isReference, quint32 &value);
+    bool readLengthOrReference(bool &isReference, quint32 &value);
     bool readObjectReference(quint32 index, Value &out);
-    bool readXml(Value &out);
+    // XML (as text) and byte arrays: a length and that many bytes.
+    bool readBlob(Value &out, bool asText);
     bool readDate(Value &out);
-    bool readByteArray(Value &out);
     bool readArray(Value &out, int depth);
     bool readObject(Value &out, int depth);
     bool readTraits(quint32 header, const Traits *&traits);
-    qsizetype reserveObjectSlot();
-    void fillObjectSlot(qsizetype slot, Value value);
-    void addObject(Value value, quint64 size);
     bool spend(quint64 size);
     bool fail(const QString &what);
 
     AmfInput m_in;
     int m_depth;
-    quint64 m_budget;
-    quint64 m_expanded = 0; // see amfExpansionBudget()
     QString m_error;
     std::vector<QString> m_strings;
-    // Objects, arrays, dates, byte arrays and XML, in the order they began. An array or object is entered before
-    // its contents are read (so that later indexes line up) and marked open until it is complete.
-    std::vector<Value> m_objects;
-    std::vector<bool> m_open;
-    std::vector<quint64> m_objectSize; // expanded size of each entry
+    // Objects, arrays, dates, byte arrays and XML, in the order they began.
+    AmfReferences m_objects;
     std::vector<Traits> m_traits;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Byte-level pieces shared by the AMF0 and AMF3 codecs and the remoting packet: a bounded big-endian reader,
-// big-endian writers and the limits every reader applies to input from the network.
+// big-endian writers, the nesting limit and the reading of numbers.
 
+#include "platform/Result.h"
 #include "platform/Value.h"
 
 #include <QByteArray>
@@ -16,15 +17,6 @@ namespace platform {
 // Deepest nesting of records and lists that the codecs read or write; deeper input is refused, so hostile input
 // cannot exhaust the stack.
 constexpr int AmfMaxDepth = 256;
-
-// References let a few bytes stand for a large tree (an array holding the same array twice, nested thirty times,
-// is a billion items once written out as JSON or handed to a widget). The readers count what the value would be
-// without sharing (one per value, plus the bytes of texts and byte arrays) and refuse input past this budget,
-// which is far above what a real message of that size holds.
-inline quint64 amfExpansionBudget(qsizetype inputSize)
-{
-    return qMax(quint64(16) << 20, quint64(16) * quint64(inputSize));
-}
 
 // A cursor over a byte buffer that never reads past its end: every read reports whether the bytes were there.
 class AmfInput
@@ -81,6 +73,12 @@ public:
         return true;
     }
 
+    bool skip(quint64 n)
+    {
+        QByteArrayView skipped;
+        return readBytes(n, skipped);
+    }
+
 private:
     QByteArrayView m_data;
     qsizetype m_pos;
@@ -121,6 +119,19 @@ inline Value amfNumber(double d)
     if (d >= -Exact && d <= Exact && std::trunc(d) == d && !(d == 0 && std::signbit(d)))
         return Value(qint64(d));
     return Value(d);
+}
+
+// One value read with Reader (Amf0Reader or Amf3Reader) that must fill the whole buffer.
+template<typename Reader>
+Result<Value> amfDecodeWhole(QByteArrayView data, const char *format)
+{
+    Reader reader(data);
+    auto v = reader.readValue();
+    if (v.ok() && !reader.atEnd())
+        return Result<Value>::failure(QStringLiteral("invalid %1 at byte %2: unexpected data after the value")
+                                          .arg(QLatin1StringView(format))
+                                          .arg(reader.position()));
+    return v;
 }
 
 } // namespace platform

@@ -33,10 +33,8 @@ Result<Value> readBody(AmfInput &in, quint32 length)
     if (length == UnknownLength) {
         Amf0Reader reader(in.data(), in.position());
         auto v = reader.readValue();
-        if (v.ok()) {
-            QByteArrayView skipped;
-            in.readBytes(quint64(reader.position() - in.position()), skipped);
-        }
+        if (v.ok())
+            in.skip(quint64(reader.position() - in.position()));
         return v;
     }
     QByteArrayView body;
