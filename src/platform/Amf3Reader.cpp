@@ -203,13 +203,12 @@ bool Amf3Reader::readArray(Value &out, int depth)
     return true;
 }
 
-bool Amf3Reader::readTraits(quint32 header, const Traits *&traits)
+bool Amf3Reader::readTraits(quint32 header, size_t &index)
 {
     if ((header & 3) == 1) {
-        const quint32 index = header >> 2;
+        index = header >> 2;
         if (index >= m_traits.size())
             return fail(QStringLiteral("traits reference %1 out of range").arg(index));
-        traits = &m_traits[index];
         return true;
     }
     Traits t;
@@ -229,7 +228,7 @@ bool Amf3Reader::readTraits(quint32 header, const Traits *&traits)
         t.sealed.push_back(std::move(name));
     }
     m_traits.push_back(std::move(t));
-    traits = &m_traits.back();
+    index = m_traits.size() - 1;
     return true;
 }
 
@@ -240,23 +239,23 @@ bool Amf3Reader::readObject(Value &out, int depth)
         return false;
     if (!(header & 1))
         return readObjectReference(header >> 1, out);
-    const Traits *traits = nullptr;
+    size_t traits;
     if (!readTraits(header, traits))
         return false;
-    // The traits table may grow while members are read (a nested object with new traits), so keep a copy.
-    const Traits t = *traits;
 
     const qsizetype slot = m_objects.open();
     Value record = Value::record();
-    if (!t.className.isEmpty())
-        record.setClassName(t.className);
-    for (const QString &name : t.sealed) {
+    if (!m_traits[traits].className.isEmpty())
+        record.setClassName(m_traits[traits].className);
+    // By index: the traits table may grow (and move) while the members are read.
+    for (size_t i = 0; i < m_traits[traits].sealed.size(); ++i) {
+        const QString name = m_traits[traits].sealed[i];
         Value v;
-        if (!read(v, depth + 1))
+        if (!spend(quint64(name.size())) || !read(v, depth + 1))
             return false;
         record.set(name, std::move(v));
     }
-    if (t.dynamic) {
+    if (m_traits[traits].dynamic) {
         for (;;) {
             QString key;
             if (!readString(key))

@@ -55,7 +55,7 @@ private:
     bool readDate(Value &out);
     bool readArray(Value &out, int depth);
     bool readObject(Value &out, int depth);
-    bool readTraits(quint32 header, const Traits *&traits);
+    bool readTraits(quint32 header, size_t &index);
     bool spend(quint64 size);
     bool fail(const QString &what);
 

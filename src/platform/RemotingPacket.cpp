@@ -115,8 +115,14 @@ Result<RemotingPacket> RemotingPacket::read(QByteArrayView packet)
         quint32 length;
         if (!readText(in, name) || !in.readU8(mustUnderstand) || !in.readU32(length))
             return failure(in, QStringLiteral("unexpected end of data in a header"));
-        if (auto v = readBody(in, length); !v.ok())
+        // Nothing here acts on a header: one of known length is stepped over unread; one of unknown length must
+        // be read to find where it ends.
+        if (length != UnknownLength) {
+            if (!in.skip(length))
+                return failure(in, QStringLiteral("header \"%1\" of %2 bytes runs past the end").arg(name).arg(length));
+        } else if (auto v = readBody(in, length); !v.ok()) {
             return failure(in, QStringLiteral("header \"%1\": %2").arg(name, v.errorMessage()));
+        }
     }
 
     quint16 messageCount;

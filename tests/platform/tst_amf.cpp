@@ -126,9 +126,7 @@ QByteArray amf3ReferenceBomb(int levels)
 {
     QByteArray out = hex("09");
     out += char(((levels + 1) << 1) | 1);
-    out += hex("01"
-               "09050101"
-               "01");
+    out += hex("01 09050101 01");
     for (int k = 1; k <= levels; ++k) {
         out += hex("090501");
         out += hex("09") + char(k << 1); // array k-1 sits at object index k
@@ -261,10 +259,8 @@ private slots:
         QTest::newRow("amf3 XML document as text") << amf3 << hex("07093c612f3e") << Value("<a/>") << false;
         QTest::newRow("amf3 XML as text") << amf3 << hex("0b093c612f3e") << Value("<a/>") << false;
         QTest::newRow("amf3 empty array") << amf3 << hex("090101") << Value::list() << true;
-        QTest::newRow("amf3 array with a named part") << amf3
-                                                      << hex("0903036b06037601"
-                                                             "0405")
-                                                      << json(R"({"0":5,"k":"v"})") << false;
+        QTest::newRow("amf3 array with a named part")
+            << amf3 << hex("0903036b06037601 0405") << json(R"({"0":5,"k":"v"})") << false;
         QTest::newRow("amf3 array with only a named part")
             << amf3 << hex("0901036b040101") << json(R"({"k":1})") << false;
         QTest::newRow("amf3 typed object, sealed then dynamic members")
@@ -273,10 +269,7 @@ private slots:
             << amf3 << hex("0905010a130343036104010a010402")
             << Value::list({typed("C", json(R"({"a":1})")), typed("C", json(R"({"a":2})"))}) << true;
         QTest::newRow("amf3 byte array and date references")
-            << amf3
-            << hex("0909010c0501020c02"
-                   "08010000000000000000"
-                   "0804")
+            << amf3 << hex("0909010c0501020c02 08010000000000000000 0804")
             << Value::list({Value::bytes(hex("0102")), Value::bytes(hex("0102")), Value::date(0), Value::date(0)})
             << false;
         QTest::newRow("amf3 whole double") << amf3 << hex("05401c000000000000") << Value(7) << false;
@@ -286,29 +279,17 @@ private slots:
         QTest::newRow("amf0 XML document as text") << amf0 << hex("0f000000043c612f3e") << Value("<a/>") << false;
         QTest::newRow("amf0 date") << amf0 << hex("0b427a2b1b1fb270000000") << Value::date(when) << true;
         QTest::newRow("amf0 strict array") << amf0 << hex("0a00000002010105") << json("[true,null]") << true;
-        QTest::newRow("amf0 ECMA array with names") << amf0
-                                                    << hex("0800000001"
-                                                           "00016b02000176"
-                                                           "000009")
-                                                    << json(R"({"k":"v"})") << false;
+        QTest::newRow("amf0 ECMA array with names")
+            << amf0 << hex("0800000001 00016b02000176 000009") << json(R"({"k":"v"})") << false;
         QTest::newRow("amf0 empty ECMA array") << amf0 << hex("0800000000000009") << Value::list() << false;
-        QTest::newRow("amf0 ECMA array whose count is wrong") << amf0
-                                                              << hex("0800000005"
-                                                                     "0001300101"
-                                                                     "000009")
-                                                              << json("[true]") << false;
-        QTest::newRow("amf0 typed object") << amf0
-                                           << hex("1000014300016100"
-                                                  "3ff0000000000000"
-                                                  "000009")
-                                           << typed("C", json(R"({"a":1})")) << true;
+        QTest::newRow("amf0 ECMA array whose count is wrong")
+            << amf0 << hex("0800000005 0001300101 000009") << json("[true]") << false;
+        QTest::newRow("amf0 typed object")
+            << amf0 << hex("1000014300016100 3ff0000000000000 000009") << typed("C", json(R"({"a":1})")) << true;
         QTest::newRow("amf0 switch to amf3") << amf0 << hex("110405") << Value(5) << false;
         QTest::newRow("amf0 byte array through amf3") << amf0 << hex("110c050102") << Value::bytes(hex("0102")) << true;
-        QTest::newRow("amf0 each switch starts fresh amf3 tables") << amf0
-                                                                   << hex("0a00000002"
-                                                                          "1106036b"
-                                                                          "1106036b")
-                                                                   << json(R"(["k","k"])") << false;
+        QTest::newRow("amf0 each switch starts fresh amf3 tables")
+            << amf0 << hex("0a00000002 1106036b 1106036b") << json(R"(["k","k"])") << false;
     }
     void forms()
     {
@@ -342,22 +323,12 @@ private slots:
         const Value l = Value::list({1});
         QCOMPARE(platform::encodeAmf3(Value::list({l, l})).value().toHex(' '), hex("09050109030104010902").toHex(' '));
         const QByteArray amf3 = platform::encodeAmf3(Value::list({Value::bytes("x"), Value::date(0), r, r})).value();
-        QCOMPARE(amf3.toHex(' '),
-                 hex("0909010c0378"
-                     "0801"
-                     "0000000000000000"
-                     "0a0b01036b06037601"
-                     "0a06")
-                     .toHex(' '));
+        QCOMPARE(amf3.toHex(' '), hex("0909010c0378 0801 0000000000000000 0a0b01036b06037601 0a06").toHex(' '));
         const Value back3 = platform::decodeAmf3(amf3).value();
         QVERIFY(back3.at(2).isSame(back3.at(3)));
 
         const QByteArray amf0 = platform::encodeAmf0(Value::list({r, r})).value();
-        QCOMPARE(amf0.toHex(' '),
-                 hex("0a00000002"
-                     "0300016b02000176000009"
-                     "070001")
-                     .toHex(' '));
+        QCOMPARE(amf0.toHex(' '), hex("0a00000002 0300016b02000176000009 070001").toHex(' '));
         const Value back0 = platform::decodeAmf0(amf0).value();
         QVERIFY(back0.at(0).isSame(back0.at(1)));
     }
@@ -445,11 +416,8 @@ private slots:
             << amf0 << repeated(hex("0a00000001"), 200) + hex("11") + repeated(hex("090301"), 100) + hex("01")
             << "too deep";
         QTest::newRow("amf0 reference bomb") << amf0 << amf0ReferenceBomb(40) << "expands";
-        QTest::newRow("amf0 amf3 tables do not carry across switches") << amf0
-                                                                       << hex("0a00000002"
-                                                                              "1106036b"
-                                                                              "110600")
-                                                                       << "string reference 0";
+        QTest::newRow("amf0 amf3 tables do not carry across switches")
+            << amf0 << hex("0a00000002 1106036b 110600") << "string reference 0";
         QTest::newRow("amf0 movie clip") << amf0 << hex("04") << "not supported";
         QTest::newRow("amf0 unsupported marker") << amf0 << hex("0d") << "not supported";
         QTest::newRow("amf0 record set") << amf0 << hex("0e") << "not supported";

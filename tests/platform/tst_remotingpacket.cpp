@@ -51,19 +51,8 @@ class TestRemotingPacket : public QObject
 private slots:
     void writesTheGatewayCall()
     {
-        const QByteArray expected = hex("0003"
-                                        "0000"
-                                        "0001"
-                                        "0013")
-            + "handler.getResposta" + hex("0002") + "/1"
-            + hex("00000016"
-                  "0a00000001"
-                  "11"
-                  "0a0b01"
-                  "0f")
-            + "request"
-            + hex("0c050102"
-                  "01");
+        const QByteArray expected = hex("0003 0000 0001 0013") + "handler.getResposta" + hex("0002") + "/1"
+            + hex("00000016 0a00000001 11 0a0b01 0f") + "request" + hex("0c050102 01");
         auto packet = RemotingPacket::writeCalls({gatewayCall(hex("0102"))});
         QVERIFY2(packet.ok(), qPrintable(packet.errorMessage()));
         QCOMPARE(packet.value().toHex(' '), expected.toHex(' '));
@@ -112,8 +101,7 @@ private slots:
     {
         const Value fault = json(R"({"faultCode":"Server.Error","faultString":"falhou","faultDetail":""})");
         const QByteArray bytes = RemotingPacket::writeReplies({RemotingPacket::fault("/1", fault)}).value();
-        QVERIFY(bytes.contains(hex("0b2f312f6f6e537461747573"
-                                   "00046e756c6c"))); // "/1/onStatus", "null"
+        QVERIFY(bytes.contains(hex("0b2f312f6f6e537461747573 00046e756c6c"))); // "/1/onStatus", "null"
         auto packet = RemotingPacket::read(bytes);
         QVERIFY(packet.ok());
         const RemotingMessage &reply = packet.value().messages[0];
@@ -127,28 +115,13 @@ private slots:
     // Headers are read past, whatever they hold; version 0 and unknown lengths are accepted.
     void skipsHeadersAndUnknownLengths()
     {
-        const QByteArray packet = hex("0000"
-                                      "0002"
-                                      "0004")
-            + "auth"
-            + hex("01"
-                  "00000003"
-                  "0101"
-                  "05") // a value shorter than its length
-            + hex("0003") + "xyz"
-            + hex("00"
-                  "ffffffff"
-                  "03000161020001"
-                  "78000009")
-            + hex("0002"
-                  "0004")
-            + "/2/x" + hex("0004") + "null"
-            + hex("ffffffff"
-                  "0101")
-            + hex("0004") + "/3/y"
-            + hex("0000"
-                  "00000002"
-                  "0100");
+        const QByteArray packet
+            = hex("0000 0002" // version 0, two headers
+                  "0004 61757468 01 00000003 ffffff" // "auth": 3 bytes, stepped over
+                  "0003 78797a 00 ffffffff 0300016102000178000009" // "xyz": {a: "x"}, unknown length
+                  "0002" // two messages
+                  "0004 2f322f78 0004 6e756c6c ffffffff 0101" // "/2/x" "null", unknown length: true
+                  "0004 2f332f79 0000 00000002 0100"); // "/3/y" "", false
         auto read = RemotingPacket::read(packet);
         QVERIFY2(read.ok(), qPrintable(read.errorMessage()));
         QCOMPARE(read.value().version, 0);
@@ -176,40 +149,11 @@ private slots:
                     << packet.left(n) << QString();
         }
         QTest::newRow("version 1") << hex("000100000000") << "unknown version 1";
-        QTest::newRow("header past the end") << hex("00030001"
-                                                    "0001"
-                                                    "61"
-                                                    "00"
-                                                    "00001000"
-                                                    "05")
-                                             << "header";
-        QTest::newRow("body past the end") << hex("00030000"
-                                                  "0001"
-                                                  "0001"
-                                                  "61"
-                                                  "0001"
-                                                  "62"
-                                                  "00001000"
-                                                  "05")
-                                           << "runs past the end";
-        QTest::newRow("fewer messages than counted") << hex("00030000"
-                                                            "ffff"
-                                                            "0001"
-                                                            "61"
-                                                            "0001"
-                                                            "62"
-                                                            "00000001"
-                                                            "05")
-                                                     << "unexpected end of data";
-        QTest::newRow("broken body") << hex("00030000"
-                                            "0001"
-                                            "0001"
-                                            "61"
-                                            "0001"
-                                            "62"
-                                            "00000003"
-                                            "070000")
-                                     << "object reference 0";
+        QTest::newRow("header past the end") << hex("00030001 0001 61 00 00001000 05") << "header";
+        QTest::newRow("body past the end") << hex("00030000 0001 0001 61 0001 62 00001000 05") << "runs past the end";
+        QTest::newRow("fewer messages than counted")
+            << hex("00030000 ffff 0001 61 0001 62 00000001 05") << "unexpected end of data";
+        QTest::newRow("broken body") << hex("00030000 0001 0001 61 0001 62 00000003 070000") << "object reference 0";
     }
     void hostile()
     {
