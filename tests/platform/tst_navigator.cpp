@@ -274,6 +274,10 @@ private slots:
         QCOMPARE(bar->navigationContent(), app.btnVoltar());
         QCOMPARE(bar->actionContent(), chat);
         QVERIFY(app.btnVoltar()->isVisible());
+        const int actionWidth = bar->actionGroup()->width();
+        chat->setText("CHAT OFFLINE, a longer caption"); // the slot follows its content
+        QTRY_VERIFY(bar->actionGroup()->width() > actionWidth);
+        QCOMPARE(bar->actionGroup()->geometry().right(), bar->width() - 1);
 
         QVERIFY(app.navigator()->pushView("Own"));
         auto *own = active<OwnChromeView>(*app.navigator());
