@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <utility>
+
+namespace platform {
+
+// Whether a callback bound to this owner may still run: the owner exists and, when it is a view, the navigator has
+// not taken it off the screen (a covered view lives on only until the event loop reaps it).
+bool ownerAlive(const QObject *owner);
+
+// Wraps a callback so that it runs only while its owner is alive; afterwards every call is dropped. Use it for
+// callbacks that outlive the call that made them (gateway replies, chat events) and capture a view or a control:
+//   gateway.call(..., platform::bindTo(this, [this](const Value &reply) { ... }));
+template<typename F>
+auto bindTo(QObject *owner, F callback)
+{
+    return [guard = QPointer<QObject>(owner), callback = std::move(callback)](auto &&...args) mutable {
+        if (ownerAlive(guard.data()))
+            std::invoke(callback, std::forward<decltype(args)>(args)...);
+    };
+}
+
+// Runs the callback once, at the next turn of the event loop, unless its owner is gone by then.
+void callLater(QObject *owner, std::function<void()> callback);
+
+} // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/NavigatorApplication.h"
+
+#include "platform/ActionBar.h"
+#include "platform/AppLifecycle.h"
+#include "platform/BusyOverlay.h"
+#include "platform/Fonts.h"
+#include "platform/View.h"
+#include "platform/ViewNavigator.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace platform {
+
+QPointer<NavigatorApplication> NavigatorApplication::s_current;
+
+NavigatorApplication::NavigatorApplication(QWidget *parent)
+    : QWidget(parent)
+{
+    // Text everywhere is Roboto sized in pixels; load the faces before any widget measures text.
+    if (Fonts::load())
+        QApplication::setFont(Fonts::font(14));
+
+    m_navigator = new ViewNavigator(this);
+    m_lifecycle = new AppLifecycle(this);
+
+    auto *back = new QPushButton(QStringLiteral("\u2039"), this);
+    back->setObjectName(QStringLiteral("btnVoltar"));
+    back->setFlat(true);
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setCursor(Qt::PointingHandCursor);
+    back->setFont(Fonts::font(34));
+    back->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; "
+                                       "padding: 0 14px 6px 14px; }"));
+    back->setFixedHeight(m_navigator->actionBar()->barHeight());
+    back->hide();
+    connect(back, &QAbstractButton::clicked, m_navigator, [this] { m_navigator->popView(); });
+    m_btnVoltar = back;
+    m_navigator->setDefaultNavigationContent(back);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_navigator);
+
+    // Laid over the navigator, outside the layout, and kept the window's size.
+    m_componenteWait = new BusyOverlay(this);
+
+    resize(phoneSize());
+    m_componenteWait->setGeometry(rect());
+    s_current = this;
+}
+
+NavigatorApplication::~NavigatorApplication()
+{
+    // The navigator's views go first, while the chrome they may refer to still exists.
+    delete m_navigator;
+    m_navigator = nullptr;
+}
+
+NavigatorApplication *NavigatorApplication::current()
+{
+    return s_current;
+}
+
+View *NavigatorApplication::activeView() const
+{
+    return m_navigator ? m_navigator->activeView() : nullptr;
+}
+
+ActionBar *NavigatorApplication::actionBar() const
+{
+    return m_navigator->actionBar();
+}
+
+void NavigatorApplication::setDefaultActionContent(QWidget *content)
+{
+    m_navigator->setDefaultActionContent(content);
+}
+
+QWidget *NavigatorApplication::defaultActionContent() const
+{
+    return m_navigator->defaultActionContent();
+}
+
+void NavigatorApplication::setFirstView(const QString &className, const Value &data)
+{
+    m_firstView = className;
+    m_firstData = data;
+}
+
+void NavigatorApplication::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    initializeApplication();
+    if (!m_firstView.isEmpty() && m_navigator->length() == 0) {
+        const Status pushed = m_navigator->pushView(m_firstView, m_firstData);
+        if (!pushed)
+            qWarning("%s", qPrintable(pushed.errorMessage()));
+    }
+}
+
+void NavigatorApplication::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_componenteWait->setGeometry(rect());
+    m_componenteWait->raise();
+}
+
+} // namespace platform
