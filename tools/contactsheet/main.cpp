@@ -1,6 +1,7 @@
 // Renders every icon to one PNG for a person to look at: korvana-contactsheet [out.png]
 #include "ContactSheet.h"
 #include "IconSheet.h"
+#include "TileSheet.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
 
     contactsheet::ContactSheet sheet;
     contactsheet::addIconSections(sheet);
+    contactsheet::addTileSections(sheet);
     // Further sections (the looks in their states) are added here.
 
     QTextStream err(stderr);
