@@ -1,15 +1,18 @@
 #include "platform/AppLifecycle.h"
 #include "platform/CoreExtension.h"
 #include "platform/Device.h"
+#include "platform/DeviceProperties.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QtTest/QtTest>
 
 using platform::Device;
+using platform::DeviceProperties;
 using platform::Screen;
 
 class TestDevice : public QObject
@@ -22,6 +25,9 @@ private slots:
         Screen::resetMetrics();
         Device::setPlatform(std::nullopt);
         Device::setClock({});
+        DeviceProperties::setSupported(std::nullopt);
+        DeviceProperties::setDeviceName(std::nullopt);
+        DeviceProperties::setImei(std::nullopt);
         qunsetenv("KORVANA_PLATFORM");
     }
 
@@ -98,6 +104,32 @@ private slots:
         QCOMPARE(Device::clockMs(), 10900);
         Device::setClock({});
         QVERIFY(qAbs(Device::clockMs() - QDateTime::currentMSecsSinceEpoch()) < 5000);
+    }
+
+    void devicePropertiesOfADesktop()
+    {
+        QVERIFY(DeviceProperties::isSupported());
+        QVERIFY(!QSysInfo::machineHostName().isEmpty());
+        QCOMPARE(DeviceProperties::deviceName(), QSysInfo::machineHostName());
+        QCOMPARE(DeviceProperties::imei(), QString(""));
+        Device::setPlatform(Device::Platform::Android);
+        QCOMPARE(DeviceProperties::platform(), Device::Platform::Android);
+    }
+
+    void devicePropertiesSetByATest()
+    {
+        DeviceProperties::setDeviceName(QString("iPhone de Ana"));
+        DeviceProperties::setImei(QString("356938035643809"));
+        QCOMPARE(DeviceProperties::deviceName(), QString("iPhone de Ana"));
+        QCOMPARE(DeviceProperties::imei(), QString("356938035643809"));
+        // A device without the extension gives nothing.
+        DeviceProperties::setSupported(false);
+        QVERIFY(!DeviceProperties::isSupported());
+        QCOMPARE(DeviceProperties::deviceName(), QString());
+        QCOMPARE(DeviceProperties::imei(), QString());
+        DeviceProperties::setSupported(std::nullopt);
+        DeviceProperties::setDeviceName(std::nullopt);
+        QCOMPARE(DeviceProperties::deviceName(), QSysInfo::machineHostName());
     }
 
     void activationAndCoreExtension()
