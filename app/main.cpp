@@ -1,11 +1,32 @@
+#include "korvana/KorvanaMobile.h"
+#include "korvana/mySplashScreen.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QElapsedTimer>
+#include <QSplashScreen>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.resize(480, 800);
-    window.show();
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvana"));
+    QCoreApplication::setApplicationName(QStringLiteral("KorvanaMobile"));
+
+    QElapsedTimer desdeOInicio;
+    desdeOInicio.start();
+    const korvana::mySplashScreen escolha;
+    QSplashScreen splash(escolha.pixmap(platform::NavigatorApplication::phoneSize()));
+    splash.show();
+    app.processEvents();
+
+    // Start-up and the first view are made behind the splash; the window shows once the splash has stood its
+    // time, without holding the event loop.
+    korvana::KorvanaMobile janela;
+    janela.start();
+    const qint64 resta = qMax<qint64>(0, korvana::mySplashScreen::tempoMinimoMs - desdeOInicio.elapsed());
+    QTimer::singleShot(resta, &janela, [&janela, &splash] {
+        janela.show();
+        splash.finish(&janela);
+    });
     return app.exec();
 }

@@ -1,0 +1,277 @@
+#include "comum/MessageDlg.h"
+
+#include "comum/ArrayUtil.h"
+#include "comum/Imagens.h"
+#include "comum/language.h"
+#include "controls/Button.h"
+#include "platform/Fonts.h"
+#include "platform/NavigatorApplication.h"
+#include "platform/Opacity.h"
+#include "platform/View.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <optional>
+
+namespace comum {
+
+using platform::Value;
+
+namespace {
+
+constexpr int LarguraPainel = 310;
+constexpr int AlturaBotoes = 40;
+
+struct Botao
+{
+    unsigned bit;
+    int chaveLegenda;
+    int parte; // share of the row's width
+    const char *aparencia;
+    const char *nomeObjeto;
+};
+
+// In the order they stand from left to right.
+constexpr Botao Botoes[] = {
+    {MessageDlg::OK, 8245, 2, "TDrsButton", "btnOk"},
+    {MessageDlg::YES, 203, 1, "TDrsButton", "btnSim"},
+    {MessageDlg::NO, 204, 1, "TDrsButtonVermelho", "btnNao"},
+    {MessageDlg::CANCEL, 205, 2, "TDrsButtonVermelho", "btnCancela"},
+};
+
+// One box: its panel holds what the close needs, and nothing else keeps any state of a box.
+class PainelMensagem : public QFrame
+{
+public:
+    PainelMensagem()
+    {
+        setObjectName(QStringLiteral("MessageDlg"));
+        setFixedWidth(LarguraPainel);
+        setStyleSheet(QStringLiteral("#MessageDlg { background: white; border: 1px solid #AAB7B8; }"));
+    }
+
+    // Wrapped text makes the height depend on the width, which is fixed.
+    QSize sizeHint() const override
+    {
+        const QLayout *corpo = layout();
+        if (corpo && corpo->hasHeightForWidth())
+            return {LarguraPainel, corpo->totalHeightForWidth(LarguraPainel)};
+        return {LarguraPainel, QFrame::sizeHint().height()};
+    }
+
+    MessageDlg::Listener listener;
+    QPointer<QWidget> foco;
+    QCheckBox *caixaSelecao = nullptr;
+    QList<controls::Button *> botoes;
+};
+
+// The kind a caller or the server asked for; none for a kind the box does not know.
+std::optional<unsigned> tipoDaCaixa(const Value &tipo)
+{
+    if (tipo.isNullish())
+        return MessageDlg::ATENCAO;
+    const double numero = tipo.toNumber();
+    if (numero >= MessageDlg::ATENCAO && numero <= MessageDlg::SUCESSO && numero == std::floor(numero))
+        return unsigned(numero);
+    return std::nullopt;
+}
+
+Imagem imagemDoTipo(std::optional<unsigned> tipo)
+{
+    switch (tipo.value_or(0)) {
+    case MessageDlg::ATENCAO:
+        return Imagens::imgAlertaAtencao;
+    case MessageDlg::INFORMACAO:
+        return Imagens::imgAlertaInformacao;
+    case MessageDlg::CONFIRMACAO:
+        return Imagens::imgAlertaConfirmacao;
+    case MessageDlg::ERRO:
+        return Imagens::imgAlertaErro;
+    case MessageDlg::SUCESSO:
+        return Imagens::imgAlertaSucesso;
+    default:
+        return {};
+    }
+}
+
+unsigned botoesDoTipo(std::optional<unsigned> tipo, unsigned pedidos)
+{
+    if (tipo != MessageDlg::CONFIRMACAO)
+        return MessageDlg::OK;
+    const unsigned conhecidos = pedidos & (MessageDlg::YES | MessageDlg::NO | MessageDlg::OK | MessageDlg::CANCEL);
+    return conhecidos ? conhecidos : MessageDlg::YES | MessageDlg::NO;
+}
+
+QString legendaDoBotao(const Botao &botao, const Value &labelbotoes)
+{
+    const QString propria
+        = ArrayUtil::searchArray(labelbotoes, QStringLiteral("id"), QStringLiteral("label"), Value(botao.bit)).toText();
+    return propria.isEmpty() ? language::lg(botao.chaveLegenda) : propria;
+}
+
+bool temCaixa(const platform::View *view)
+{
+    for (QWidget *painel : view->overlays()) {
+        if (dynamic_cast<PainelMensagem *>(painel))
+            return true;
+    }
+    return false;
+}
+
+void fecha(PainelMensagem *painel, unsigned bit)
+{
+    // One tap per box.
+    for (controls::Button *botao : std::as_const(painel->botoes))
+        QObject::disconnect(botao, nullptr, painel, nullptr);
+
+    Value resultado = Value::record({{QStringLiteral("detail"), bit}});
+    if (painel->caixaSelecao)
+        resultado.set(QStringLiteral("selected"), painel->caixaSelecao->isChecked());
+    const MessageDlg::Listener listener = std::move(painel->listener);
+    const QPointer<QWidget> foco = painel->foco;
+
+    // The box comes off the view showing now; a box that is not there stays as it is.
+    const platform::NavigatorApplication *app = platform::NavigatorApplication::current();
+    platform::View *view = app ? app->activeView() : nullptr;
+    if (view && view->removeOverlay(painel)) {
+        if (!temCaixa(view))
+            platform::setOpacity(view->firstContentElement(), 1);
+        painel->deleteLater();
+    }
+
+    if (foco)
+        foco->setFocus();
+    if (listener)
+        listener(resultado);
+}
+
+QWidget *linhaDaMensagem(const QString &texto, const Imagem &imagem)
+{
+    auto *linha = new QWidget;
+    linha->setMinimumHeight(80);
+    auto *layout = new QHBoxLayout(linha);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addStretch();
+    if (!imagem.isNull()) {
+        auto *figura = new QLabel;
+        figura->setObjectName(QStringLiteral("imgTipo"));
+        figura->setFixedSize(20, 20);
+        figura->setPixmap(imagem.pixmap(QSize(20, 20)));
+        layout->addWidget(figura, 0, Qt::AlignVCenter);
+    }
+    auto *rotulo = new QLabel(texto);
+    rotulo->setObjectName(QStringLiteral("lblMensagem"));
+    rotulo->setTextFormat(Qt::PlainText);
+    rotulo->setWordWrap(true);
+    rotulo->setFixedWidth(250);
+    rotulo->setFont(platform::Fonts::font(14));
+    rotulo->setStyleSheet(QStringLiteral("color: #333333;"));
+    layout->addWidget(rotulo, 0, Qt::AlignVCenter);
+    layout->addStretch();
+    return linha;
+}
+
+} // namespace
+
+void MessageDlg::show(const Value &mensagem, const Value &tipo, QWidget *foco, Listener listener, unsigned botoes,
+                      unsigned botaodefault, QWidget *parent, const Value &labelbotoes, const Value &myObj)
+{
+    Q_UNUSED(botaodefault)
+    Q_UNUSED(parent)
+    const platform::NavigatorApplication *app = platform::NavigatorApplication::current();
+    platform::View *view = app ? app->activeView() : nullptr;
+    if (!view) {
+        qWarning("A message box was asked for while no view is shown; it is dropped");
+        return;
+    }
+
+    const std::optional<unsigned> tipoCaixa = tipoDaCaixa(tipo);
+    auto *painel = new PainelMensagem;
+    painel->listener = std::move(listener);
+    painel->foco = foco;
+
+    // The frame's 1-pixel border leaves 308 pixels inside.
+    auto *corpo = new QVBoxLayout(painel);
+    corpo->setContentsMargins(0, 0, 0, 0);
+    corpo->setSpacing(0);
+
+    if (myObj[u"checkBox"].truthy()) {
+        auto *caixa = new QCheckBox(myObj[u"label"].toText());
+        caixa->setObjectName(QStringLiteral("chkMensagem"));
+        caixa->setChecked(myObj[u"selected"].truthy());
+        caixa->setFont(platform::Fonts::font(14));
+        auto *linha = new QHBoxLayout;
+        linha->setContentsMargins(10, 10, 10, 0);
+        linha->addWidget(caixa);
+        corpo->addLayout(linha);
+        painel->caixaSelecao = caixa;
+    }
+
+    corpo->addSpacing(10);
+    const QString texto = mensagem.isText() ? mensagem.textValue() : mensagem.debugText();
+    corpo->addWidget(linhaDaMensagem(texto, imagemDoTipo(tipoCaixa)));
+
+    auto *linhaBotoes = new QHBoxLayout;
+    linhaBotoes->setContentsMargins(0, 0, 0, 0);
+    linhaBotoes->setSpacing(1);
+    const unsigned presentes = botoesDoTipo(tipoCaixa, botoes);
+    for (const Botao &modelo : Botoes) {
+        if (!(presentes & modelo.bit))
+            continue;
+        auto *botao = new controls::Button(legendaDoBotao(modelo, labelbotoes));
+        botao->setObjectName(QString::fromLatin1(modelo.nomeObjeto));
+        botao->setStyle(QStringLiteral("skinClass"), QString::fromLatin1(modelo.aparencia));
+        botao->setPercentWidth(modelo.parte);
+        botao->setHeight(AlturaBotoes);
+        const unsigned bit = modelo.bit;
+        QObject::connect(botao, &QAbstractButton::clicked, painel, [painel, bit] { fecha(painel, bit); });
+        linhaBotoes->addWidget(botao);
+        painel->botoes.append(botao);
+    }
+    corpo->addLayout(linhaBotoes);
+
+    view->addOverlay(painel);
+    platform::setOpacity(view->firstContentElement(), 0.5);
+}
+
+void MessageDlg::atencao(const Value &mensagem, Listener listener)
+{
+    show(mensagem, ATENCAO, nullptr, std::move(listener));
+}
+
+void MessageDlg::informacao(const Value &mensagem, Listener listener)
+{
+    show(mensagem, INFORMACAO, nullptr, std::move(listener));
+}
+
+void MessageDlg::erro(const Value &mensagem, Listener listener)
+{
+    show(mensagem, ERRO, nullptr, std::move(listener));
+}
+
+void MessageDlg::sucesso(const Value &mensagem, Listener listener)
+{
+    show(mensagem, SUCESSO, nullptr, std::move(listener));
+}
+
+void MessageDlg::confirmacao(const Value &mensagem, Listener listener, const Value &myObj)
+{
+    Listener soNoSim;
+    if (listener) {
+        soNoSim = [listener = std::move(listener)](const Value &resultado) {
+            if (resultado[u"detail"].looseEquals(Value(YES)))
+                listener(resultado);
+        };
+    }
+    show(mensagem, CONFIRMACAO, nullptr, std::move(soNoSim), YES | NO, 0, nullptr, Value(), myObj);
+}
+
+} // namespace comum

@@ -1,0 +1,9 @@
+#include "korvana/Login.h"
+
+namespace korvana {
+
+Login::Login(QWidget *parent)
+    : View(parent)
+{ }
+
+} // namespace korvana
