@@ -116,15 +116,6 @@ QString legendaDoBotao(const Botao &botao, const Value &labelbotoes)
     return propria.isEmpty() ? language::lg(botao.chaveLegenda) : propria;
 }
 
-bool temCaixa(const platform::View *view)
-{
-    for (QWidget *painel : view->overlays()) {
-        if (dynamic_cast<PainelMensagem *>(painel))
-            return true;
-    }
-    return false;
-}
-
 void fecha(PainelMensagem *painel, unsigned bit)
 {
     // One tap per box.
@@ -140,9 +131,10 @@ void fecha(PainelMensagem *painel, unsigned bit)
     // The box comes off the view showing now; a box that is not there stays as it is.
     const platform::NavigatorApplication *app = platform::NavigatorApplication::current();
     platform::View *view = app ? app->activeView() : nullptr;
+    // The dimming is not counted: closing any box gives the view its full opacity back, even while another
+    // box is still shown over it.
     if (view && view->removeOverlay(painel)) {
-        if (!temCaixa(view))
-            platform::setOpacity(view->firstContentElement(), 1);
+        platform::setOpacity(view->firstContentElement(), 1);
         painel->deleteLater();
     }
 

@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(m_resultados[0]["detail"], Value(1));
     }
 
-    void stackedBoxesKeepTheViewDimmedUntilTheLastCloses()
+    void closingAStackedBoxRestoresTheViewAtOnce()
     {
         MessageDlg::show("primeira");
         MessageDlg::show("segunda");
@@ -283,7 +283,7 @@ private slots:
 
         toca(abertas[1], "OK");
         QCOMPARE(caixas(tela()), QList<QWidget *>({abertas[0]}));
-        QCOMPARE(platform::opacity(tela()->conteudo), 0.5);
+        QCOMPARE(platform::opacity(tela()->conteudo), 1.0);
 
         toca(abertas[0], "OK");
         QVERIFY(caixas(tela()).isEmpty());
