@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace skins {
@@ -168,7 +169,8 @@ ActionBarSkin::Placement ActionBarSkin::place(const PlacementInput &in)
     if (in.navigation) {
         nw = in.navigationWidth;
         tx = pl + nw;
-        out.navigation = QRect(pl, 0, nw, in.contentGroupHeight);
+        // A widget cannot draw outside its parent: taller content takes the slot down with it.
+        out.navigation = QRect(pl, 0, nw, std::max(in.contentGroupHeight, in.navigationHeight));
     }
     if (in.action) {
         aw = in.actionWidth;
@@ -231,6 +233,7 @@ void ActionBarSkin::layoutContent()
     in.titleContent = titleContentShown();
     in.action = actionShown();
     in.navigationWidth = m_navigationGroup->sizeHint().width();
+    in.navigationHeight = m_navigationGroup->sizeHint().height();
     in.actionWidth = m_actionGroup->sizeHint().width();
     in.insetLeft = insets.left();
     in.insetRight = insets.right();

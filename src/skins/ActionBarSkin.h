@@ -22,7 +22,8 @@ class TitleDisplayComponent;
 // name holding "Navigation", "Action" or "titleContent" shows that slot. It measures the bar and places the pieces
 // in code:
 //   - the navigation slot at the left, as wide as its content and layoutContentGroupHeight high (content at the
-//     top); the action slot at the right, as wide as its content and the whole bar high (content at the bottom);
+//     top; taller content makes the bar and the slot taller rather than being cut); the action slot at the right,
+//     as wide as its content and the whole bar high (content at the bottom);
 //   - the title content, when shown, fills the room between the slots;
 //   - the title, for "titleAlign" "center", is centred on the whole bar and only moved (then cut) where a slot
 //     would cover it; for another alignment it fills the room between the slots less the title insets.
@@ -56,6 +57,7 @@ public:
         bool titleContent = false;
         bool action = false;
         int navigationWidth = 0;
+        int navigationHeight = 0;
         int actionWidth = 0;
         int insetLeft = 0; // the title's insets
         int insetRight = 0;

@@ -1,6 +1,7 @@
 #include "skins/ScrollBarSkin.h"
 
 #include "skins/SkinGroup.h"
+#include "skins/SkinnableScrollBar.h"
 
 #include <QAbstractSlider>
 
@@ -34,6 +35,8 @@ void ScrollBarSkin::createContent()
         connect(slider, &QAbstractSlider::valueChanged, this, &ScrollBarSkin::layoutContent);
         connect(slider, &QAbstractSlider::rangeChanged, this, &ScrollBarSkin::layoutContent);
     }
+    if (auto *bar = qobject_cast<SkinnableScrollBar *>(host()))
+        connect(bar, &SkinnableScrollBar::stepsChanged, this, &ScrollBarSkin::layoutContent);
 }
 
 void ScrollBarSkin::layoutContent()

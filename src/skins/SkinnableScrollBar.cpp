@@ -52,6 +52,8 @@ void SkinnableScrollBar::sliderChange(SliderChange change)
     QScrollBar::sliderChange(change);
     if (change == SliderRangeChange)
         invalidateSkinState();
+    else if (change == SliderStepsChange)
+        emit stepsChanged();
 }
 
 } // namespace skins

@@ -23,6 +23,10 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // The page step or the single step changed (the toolkit signals value and range changes only).
+    void stepsChanged();
+
 protected:
     QString skinState() const override { return scrollBarState(); }
 
