@@ -2,12 +2,12 @@
 #include "platform/GatewayCall.h"
 #include "platform/RemotingConnection.h"
 #include "platform/RemotingPacket.h"
+#include "support/GatewayProbe.h"
 #include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
 
 #include <QFile>
 #include <QSslSocket>
-#include <QTcpServer>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -45,14 +45,6 @@ struct Outcome
     QSignalSpy status;
     QSignalSpy security;
 };
-
-// A port on which nothing listens.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
 
 Value request(const char *folder, const char *metodo)
 {
@@ -209,7 +201,7 @@ private slots:
         if (how == "500" || how == "404") {
             gw.on("a.b", [status = how.toInt()](const Value &) { return GatewayReply::httpStatus(status); });
         } else if (how == "refused") {
-            url = QStringLiteral("http://127.0.0.1:%1/korvana/services/handlernew.php").arg(closedPort());
+            url = QStringLiteral("http://127.0.0.1:%1/korvana/services/handlernew.php").arg(testutil::freePort());
         } else if (how == "reset") {
             gw.on("a.b", [](const Value &) { return GatewayReply::reset(); });
         } else if (how == "time-out") {

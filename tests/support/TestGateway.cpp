@@ -145,6 +145,11 @@ QString TestGateway::url(const QString &path) const
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
 }
 
+QString TestGateway::methodOf(const Value &request)
+{
+    return request["folder"].toText() + u'.' + request["metodo"].toText();
+}
+
 void TestGateway::on(const QString &method, Handler handler)
 {
     m_handlers.insert(method, std::move(handler));
@@ -198,7 +203,7 @@ HttpAnswer TestGateway::serveCall(const HttpRequest &http)
     }
 
     record.request = request.value();
-    record.method = record.request["folder"].toText() + u'.' + record.request["metodo"].toText();
+    record.method = methodOf(record.request);
     m_requests.append(record);
     const Handler handler = m_handlers.value(record.method, m_fallback);
     const GatewayReply reply = handler ? handler(record.request) : GatewayReply::unknownMethod(record.method);

@@ -95,6 +95,8 @@ public:
 
     static QString centralPath() { return QStringLiteral("/services/handlernew.php"); }
     static QString developmentPath() { return QStringLiteral("/korvana/services/handlernew.php"); }
+    // The folder.metodo that a request record names.
+    static QString methodOf(const platform::Value &request);
 
     explicit TestGateway(QObject *parent = nullptr);
     ~TestGateway() override;
