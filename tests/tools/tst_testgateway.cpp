@@ -141,7 +141,9 @@ private slots:
         QCOMPARE(outcome.kind, QStringLiteral("result"));
         QCOMPARE(outcome.value["data"]["dominio"], Value(QStringLiteral("localhost:%1").arg(program.port)));
 
-        outcome = callGateway(program.url(), request("nada", "disso"));
+        // The domain leads back to this gateway, as the sign-in will follow it.
+        const QString company = "http://" + outcome.value["data"]["dominio"].toText() + TestGateway::developmentPath();
+        outcome = callGateway(company, request("nada", "disso"));
         QCOMPARE(outcome.kind, QStringLiteral("result"));
         QCOMPARE(outcome.value["data"]["errno"], Value(-1));
         QVERIFY(outcome.value["data"]["error"].truthy());
