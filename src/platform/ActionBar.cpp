@@ -15,30 +15,55 @@ constexpr int PhoneHeight = 60;
 constexpr int TabletTitlePx = 18;
 constexpr int PhoneTitlePx = 14;
 const QColor Background(0x2C, 0x3E, 0x50);
-const QColor TitleColor(0xFF, 0xFF, 0xFF);
-const QColor TitleShadow(0x00, 0x00, 0x00, 0x50);
 
-QWidget *makeGroup(QWidget *parent, const char *name, Qt::Alignment alignment)
+ActionBar::ChromeLooks &installedLooks()
+{
+    static ActionBar::ChromeLooks looks;
+    return looks;
+}
+
+QWidget *makeGroup(QWidget *parent, const QString &name, Qt::Alignment alignment)
 {
     auto *group = new QWidget(parent);
-    group->setObjectName(QString::fromLatin1(name));
+    group->setObjectName(name);
     auto *layout = new QHBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setAlignment(alignment);
     return group;
 }
+
+// The look's part of that name when it has a usable one, else a plain group of the bar's own.
+QWidget *slotGroup(ActionBar *bar, QWidget *look, const QString &name, Qt::Alignment alignment)
+{
+    QWidget *part = look ? look->findChild<QWidget *>(name) : nullptr;
+    return part && part->layout() ? part : makeGroup(bar, name, alignment);
+}
 } // namespace
+
+void ActionBar::setChromeLooks(ChromeLooks looks)
+{
+    installedLooks() = std::move(looks);
+}
+
+const ActionBar::ChromeLooks &ActionBar::chromeLooks()
+{
+    return installedLooks();
+}
 
 ActionBar::ActionBar(QWidget *parent)
     : QWidget(parent)
     , m_barHeight(Screen::isTablet() ? TabletHeight : PhoneHeight)
 {
     setObjectName(QStringLiteral("actionBar"));
-    m_navigation.group = makeGroup(this, "navigationGroup", Qt::AlignLeft | Qt::AlignTop);
-    m_action.group = makeGroup(this, "actionGroup", Qt::AlignRight | Qt::AlignBottom);
     setFont(Fonts::font(Screen::isTablet() ? TabletTitlePx : PhoneTitlePx, true));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (const auto &dress = chromeLooks().dressBar)
+        m_look = dress(this);
+    m_navigation.group = slotGroup(this, m_look, QStringLiteral("navigationGroup"), Qt::AlignLeft | Qt::AlignTop);
+    m_titleContent.group = slotGroup(this, m_look, QStringLiteral("titleGroup"), Qt::AlignCenter);
+    m_action.group = slotGroup(this, m_look, QStringLiteral("actionGroup"), Qt::AlignRight | Qt::AlignBottom);
+    m_state = currentState();
 }
 
 void ActionBar::setTitle(const QString &title)
@@ -46,7 +71,8 @@ void ActionBar::setTitle(const QString &title)
     if (title == m_title)
         return;
     m_title = title;
-    update();
+    relayout();
+    emit titleChanged(title);
 }
 
 void ActionBar::setNavigationContent(QWidget *content)
@@ -54,9 +80,45 @@ void ActionBar::setNavigationContent(QWidget *content)
     place(m_navigation, content);
 }
 
+void ActionBar::setTitleContent(QWidget *content)
+{
+    place(m_titleContent, content);
+}
+
 void ActionBar::setActionContent(QWidget *content)
 {
     place(m_action, content);
+}
+
+QString ActionBar::currentState() const
+{
+    QString state = m_titleContent.content ? QStringLiteral("titleContent") : QStringLiteral("title");
+    if (m_action.content && m_navigation.content)
+        state += QStringLiteral("WithActionAndNavigation");
+    else if (m_action.content)
+        state += QStringLiteral("WithAction");
+    else if (m_navigation.content)
+        state += QStringLiteral("WithNavigation");
+    return state;
+}
+
+void ActionBar::setStyle(const QString &name, const QVariant &value)
+{
+    if (value.isValid())
+        m_styles.insert(name, value);
+    else
+        m_styles.remove(name);
+    emit styleChanged(name);
+}
+
+void ActionBar::setTitleLayoutInsets(int left, int right)
+{
+    const QMargins insets(left, 0, right, 0);
+    if (insets == m_titleInsets)
+        return;
+    m_titleInsets = insets;
+    relayout();
+    emit styleChanged(QString());
 }
 
 void ActionBar::place(Slot &slot, QWidget *content)
@@ -75,6 +137,13 @@ void ActionBar::place(Slot &slot, QWidget *content)
         content->show();
     }
     relayout();
+    updateGeometry();
+    emit contentChanged();
+    const QString state = currentState();
+    if (state != m_state) {
+        m_state = state;
+        emit currentStateChanged(state);
+    }
 }
 
 QString ActionBar::shownTitle() const
@@ -84,6 +153,8 @@ QString ActionBar::shownTitle() const
 
 QSize ActionBar::sizeHint() const
 {
+    if (m_look)
+        return m_look->sizeHint();
     const int navWidth = m_navigation.content ? m_navigation.group->sizeHint().width() : 0;
     const int actionWidth = m_action.content ? m_action.group->sizeHint().width() : 0;
     return {navWidth + fontMetrics().horizontalAdvance(m_title) + actionWidth, m_barHeight};
@@ -91,39 +162,39 @@ QSize ActionBar::sizeHint() const
 
 QSize ActionBar::minimumSizeHint() const
 {
-    return {0, m_barHeight};
+    return {0, sizeHint().height()};
 }
 
 void ActionBar::relayout()
 {
+    // The look places the pieces itself, on its own resizes and on the bar's signals.
+    if (m_look)
+        return;
+    // Plain: the slots at the two ends, the title (or its content) centred in the room between them.
     const int w = width();
     const int h = m_barHeight;
     const int navWidth = m_navigation.content ? m_navigation.group->sizeHint().width() : 0;
     const int actionWidth = m_action.content ? m_action.group->sizeHint().width() : 0;
     m_navigation.group->setGeometry(0, 0, navWidth, h);
     m_action.group->setGeometry(w - actionWidth, 0, actionWidth, h);
-
-    // The title is centred on the whole bar and moves aside (then shrinks) only where a slot would cover it.
-    const int room = qMax(0, w - navWidth - actionWidth);
-    const int titleWidth = qMin(fontMetrics().horizontalAdvance(m_title), room);
-    int x = (w - titleWidth + 1) / 2;
-    x = qBound(navWidth, x, qMax(navWidth, w - actionWidth - titleWidth));
-    m_titleRect = QRect(x, 0, titleWidth, h);
+    const QRect room(navWidth, 0, qMax(0, w - navWidth - actionWidth), h);
+    m_titleContent.group->setGeometry(room);
+    m_titleContent.group->setVisible(!m_titleContent.content.isNull());
+    m_titleRect = m_titleContent.content ? QRect() : room;
     update();
 }
 
 void ActionBar::paintEvent(QPaintEvent *)
 {
+    if (m_look)
+        return;
     QPainter painter(this);
     painter.fillRect(rect(), Background);
     if (m_titleRect.width() <= 0)
         return;
-    const QString text = shownTitle();
     painter.setFont(font());
-    painter.setPen(TitleShadow);
-    painter.drawText(m_titleRect.translated(0, 1), Qt::AlignCenter, text);
-    painter.setPen(TitleColor);
-    painter.drawText(m_titleRect, Qt::AlignCenter, text);
+    painter.setPen(Qt::white);
+    painter.drawText(m_titleRect, Qt::AlignCenter, shownTitle());
 }
 
 void ActionBar::resizeEvent(QResizeEvent *event)
@@ -134,9 +205,11 @@ void ActionBar::resizeEvent(QResizeEvent *event)
 
 bool ActionBar::event(QEvent *event)
 {
-    // A slot's content changed its size: place the slots and the title again.
-    if (event->type() == QEvent::LayoutRequest)
+    // A slot's content (or the look) changed its size: place the pieces again and report the new size.
+    if (event->type() == QEvent::LayoutRequest) {
         relayout();
+        updateGeometry();
+    }
     return QWidget::event(event);
 }
 

@@ -25,15 +25,21 @@ NavigatorApplication::NavigatorApplication(QWidget *parent)
     m_navigator = new ViewNavigator(this);
     m_lifecycle = new AppLifecycle(this);
 
-    auto *back = new QPushButton(QStringLiteral("\u2039"), this);
+    // The back button wears the chrome's look when the look package installed one, else it is a plain arrow.
+    const auto &makeBack = ActionBar::chromeLooks().makeBackButton;
+    QAbstractButton *back = makeBack ? makeBack(this) : nullptr;
+    if (!back) {
+        auto *plain = new QPushButton(QStringLiteral("\u2039"), this);
+        plain->setFlat(true);
+        plain->setFont(Fonts::font(34));
+        plain->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; "
+                                            "padding: 0 14px 6px 14px; }"));
+        plain->setFixedHeight(m_navigator->actionBar()->barHeight());
+        back = plain;
+    }
     back->setObjectName(QStringLiteral("btnVoltar"));
-    back->setFlat(true);
     back->setFocusPolicy(Qt::NoFocus);
     back->setCursor(Qt::PointingHandCursor);
-    back->setFont(Fonts::font(34));
-    back->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; "
-                                       "padding: 0 14px 6px 14px; }"));
-    back->setFixedHeight(m_navigator->actionBar()->barHeight());
     back->hide();
     connect(back, &QAbstractButton::clicked, m_navigator, [this] { m_navigator->popView(); });
     m_btnVoltar = back;

@@ -7,6 +7,8 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 
+#include <algorithm>
+
 namespace skins {
 
 Skin::Skin(QWidget *parent)
@@ -127,12 +129,21 @@ void Skin::layoutContent()
     }
 }
 
+namespace {
+// A content widget's hint as a layout would take it: within its own least and greatest size, so that content of a
+// fixed size measures as that size.
+QSize bounded(const QWidget *widget, QSize hint)
+{
+    return hint.expandedTo(widget->minimumSize()).boundedTo(widget->maximumSize());
+}
+} // namespace
+
 QSize Skin::sizeHint() const
 {
     QSize size(0, 0);
     for (const Item &item : m_items) {
         if (item.widget && !item.widget->isHidden())
-            size = size.expandedTo(item.widget->sizeHint());
+            size = size.expandedTo(bounded(item.widget, item.widget->sizeHint()));
     }
     return size;
 }
@@ -142,7 +153,7 @@ QSize Skin::minimumSizeHint() const
     QSize size(0, 0);
     for (const Item &item : m_items) {
         if (item.widget && !item.widget->isHidden())
-            size = size.expandedTo(item.widget->minimumSizeHint());
+            size = size.expandedTo(bounded(item.widget, item.widget->minimumSizeHint()));
     }
     return size;
 }
@@ -157,6 +168,12 @@ bool Skin::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_host && event->type() == QEvent::Resize)
         setGeometry(m_host->rect());
+    // A dynamic property has no change signal: the host hears of a new value by this event alone.
+    if (watched == m_host && event->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
+        if (std::any_of(m_bindings.cbegin(), m_bindings.cend(), [&](const Binding &b) { return b.property == name; }))
+            refreshBindings();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -77,7 +77,8 @@ protected:
 
     // Keeps a label showing a property of the host (its label text by default) and following its changes.
     void bindHostText(QLabel *label, const char *property = "label");
-    // Calls apply with a host property now and whenever the host signals a change of it, while target lives.
+    // Calls apply with a host property now and whenever the host signals a change of it (its notify signal, or for a
+    // dynamic property the change event), while target lives.
     void bindHost(const char *property, QObject *target, std::function<void(const QVariant &)> apply);
     QVariant hostProperty(const char *property) const;
     // A one-line, centred label in the given font and colour that shows the host's label text.

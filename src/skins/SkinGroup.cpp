@@ -14,6 +14,14 @@ SkinGroup::SkinGroup(const QColor &fill, QWidget *parent)
     m_layout->setSpacing(4);
 }
 
+void SkinGroup::setFill(const QColor &fill)
+{
+    if (fill == m_fill)
+        return;
+    m_fill = fill;
+    update();
+}
+
 void SkinGroup::addWidget(QWidget *child)
 {
     m_layout->addWidget(child, 0, Qt::AlignCenter);

@@ -15,6 +15,8 @@ class SkinGroup : public QWidget
 public:
     explicit SkinGroup(const QColor &fill, QWidget *parent = nullptr);
 
+    QColor fill() const { return m_fill; }
+    void setFill(const QColor &fill);
     void setBorder(const QColor &border) { m_border = border; }
     void setRadius(qreal radius) { m_radius = radius; }
     void addWidget(QWidget *child);

@@ -1,4 +1,6 @@
-// Renders every icon to one PNG for a person to look at: korvana-contactsheet [out.png]
+// Renders every icon, the module tiles, the chrome and the button looks to one PNG for a person to look at: korvana-contactsheet
+// [out.png]
+#include "ChromeSheet.h"
 #include "ContactSheet.h"
 #include "IconSheet.h"
 #include "TileSheet.h"
@@ -18,7 +20,7 @@ int main(int argc, char *argv[])
     contactsheet::ContactSheet sheet;
     contactsheet::addIconSections(sheet);
     contactsheet::addTileSections(sheet);
-    // Further sections (the looks in their states) are added here.
+    contactsheet::addChromeSections(sheet);
 
     QTextStream err(stderr);
     if (!sheet.render().save(out)) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Result.h"
+#include "platform/Value.h"
+#include "support/TestGateway.h"
+
+#include <QHash>
+#include <QString>
+
+namespace testgateway {
+
+// The demo data set of the standalone gateway: one file per method, named <folder>.<metodo>.json, read once at
+// start. A file holds one reply or a list of them; the first whose "when" matches the request answers:
+//
+//   [
+//     {"when": {"email": "bloqueado@exemplo.com.br"}, "error": {"error": true, "errno": -1000, "msg": "..."}},
+//     {"data": {...}, "sincronia": 0, "sincroniaAmazon": 0, "timezone": -10800}
+//   ]
+//
+// A reply is "data" (with the optional clock members), "error" (the error record sent as data) or "fault" (a
+// remoting fault object). "when" compares request fields loosely, as the server does; a reply without it always
+// matches. The text ${port} anywhere in a file stands for the port the gateway listens on.
+class DemoData
+{
+public:
+    static platform::Result<DemoData> load(const QString &folder, quint16 port);
+
+    testutil::GatewayReply answer(const platform::Value &request) const;
+    qsizetype methodCount() const { return m_replies.size(); }
+
+private:
+    QHash<QString, platform::Value> m_replies; // folder.metodo -> list of replies
+};
+
+} // namespace testgateway
