@@ -1,12 +1,17 @@
 #include "korvana/KorvanaMobile.h"
 
+#include "comum/MessageDlg.h"
 #include "comum/language.h"
 #include "korvana/Login.h"
+#include "korvana/PerfilUsuario.h"
+#include "korvana/RelogioServidor.h"
 #include "platform/CoreExtension.h"
 #include "platform/Device.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
 #include "platform/ViewNavigator.h"
+
+#include <QTimer>
 
 namespace korvana {
 
@@ -73,5 +78,76 @@ void KorvanaMobile::locInicioApp()
         break;
     }
 }
+
+// --- Profile installation and server clock ---
+
+namespace {
+
+constexpr int IntervaloIdle = 300000;
+constexpr int IntervaloDataHora = 5000;
+constexpr int TextoErroDataHora = 1597;
+
+} // namespace
+
+void KorvanaMobile::pblIniciaPerfil(const platform::Value &codUsuario, bool historico, const platform::Value &perfil)
+{
+    Q_UNUSED(codUsuario)
+    Q_UNUSED(historico)
+    if (!perfil.isNullish()) {
+        locInstalaPerfil(perfil);
+        return;
+    }
+    // Fetching the profile comes with the gateway client.
+}
+
+void KorvanaMobile::locInstalaPerfil(const platform::Value &perfil)
+{
+    // Only a record is a profile: anything else would leave every reader of the profile with nothing.
+    if (!perfil.isRecord() || perfil[u"vazio"].truthy())
+        return;
+    aUserLogged = perfil;
+    PerfilUsuario::copiaFormularios(perfil, aCustom);
+    isLogado = true;
+    PerfilUsuario::preparaFiltrosTarefa(perfil);
+
+    if (!timerIdle) {
+        timerIdle = new QTimer(this);
+        timerIdle->setInterval(IntervaloIdle);
+        timerIdle->start();
+    }
+    if (!timerDataHora) {
+        m_relogio = std::make_unique<RelogioServidor>();
+        timerDataHora = new QTimer(this);
+        timerDataHora->setInterval(IntervaloDataHora);
+        connect(timerDataHora, &QTimer::timeout, this, &KorvanaMobile::lisTimerDataHora);
+        timerDataHora->start();
+    }
+}
+
+void KorvanaMobile::reiniciaTimerIdle()
+{
+    if (!timerIdle)
+        return;
+    timerIdle->stop();
+    timerIdle->start();
+}
+
+void KorvanaMobile::lisTimerDataHora()
+{
+    // One box and one report for a run of failing ticks, not one every five seconds.
+    const bool jaFalhava = m_relogio->emFalha();
+    const platform::Status status = m_relogio->tick(aUserLogged);
+    if (status || jaFalhava)
+        return;
+    comum::MessageDlg::show(comum::language::lg(TextoErroDataHora), comum::MessageDlg::ERRO);
+    enviaErroRelogio(platform::Value::record({{QStringLiteral("message"), status.errorMessage()}}));
+}
+
+void KorvanaMobile::enviaErroRelogio(const platform::Value &erro)
+{
+    Q_UNUSED(erro)
+}
+
+// --- end of profile installation and server clock ---
 
 } // namespace korvana

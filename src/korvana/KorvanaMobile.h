@@ -13,6 +13,8 @@ class QTimer;
 
 namespace korvana {
 
+class RelogioServidor;
+
 // The application object: the view-navigator window of the app, alive from launch to exit, and the holder of what
 // the whole app shares: the sign-in session, the profile, the custom-form definitions, the login store. Its first
 // view is "Login"; start() runs the start-up (locInicioApp) and shows it. Other parts reach it through instance().
@@ -91,6 +93,27 @@ public:
 
 protected:
     void initializeApplication() override;
+
+    // --- Profile installation and server clock ---
+public:
+    // Installs the signed-in user's profile: the record given, or, without one, the record that perfil.getPerfil
+    // answers. A record marked `vazio` installs nothing. Installing keeps the record in aUserLogged, copies its form
+    // definitions into aCustom, prepares its saved task filters, sets isLogado and, the first time only, starts the
+    // idle timer (300000 ms; nothing acts on its expiry) and the server clock (a tick every 5000 ms, RelogioServidor).
+    // codUsuario and historico change nothing.
+    void pblIniciaPerfil(const platform::Value &codUsuario, bool historico,
+                         const platform::Value &perfil = platform::Value());
+    // Stops, resets and starts the idle timer, when it exists: every gateway reply does.
+    void reiniciaTimerIdle();
+
+private:
+    void locInstalaPerfil(const platform::Value &perfil);
+    void lisTimerDataHora();
+    // Tells the server that the clock failed, without the busy indicator.
+    void enviaErroRelogio(const platform::Value &erro);
+
+    std::unique_ptr<RelogioServidor> m_relogio;
+    // --- end of profile installation and server clock ---
 };
 
 } // namespace korvana
