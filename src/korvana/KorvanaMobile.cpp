@@ -1,10 +1,13 @@
 #include "korvana/KorvanaMobile.h"
 
+#include "comum/AMF.h"
 #include "comum/MessageDlg.h"
 #include "comum/language.h"
 #include "korvana/Login.h"
 #include "korvana/PerfilUsuario.h"
 #include "korvana/RelogioServidor.h"
+#include "korvana/notificacoes/ListaNotificacoes.h"
+#include "platform/AppLifecycle.h"
 #include "platform/CoreExtension.h"
 #include "platform/Device.h"
 #include "platform/Screen.h"
@@ -26,6 +29,8 @@ KorvanaMobile::KorvanaMobile(QWidget *parent)
     });
 
     navigator()->registry().registerView<Login>(QStringLiteral("Login"));
+    // --- Activation (gateway client): the notifications list it pushes ---
+    navigator()->registry().registerView<notificacoes::ListaNotificacoes>(QStringLiteral("ListaNotificacoes"));
     setFirstView(QStringLiteral("Login"));
 }
 
@@ -50,7 +55,8 @@ void KorvanaMobile::locInicioApp()
 {
     platform::CoreExtension::initialize();
 
-    // Listening for the app becoming active (the notifications request) comes with the gateway client.
+    // --- Activation (gateway client) ---
+    connect(lifecycle(), &platform::AppLifecycle::activated, this, &KorvanaMobile::evtAtivado, Qt::UniqueConnection);
 
     myShared = std::make_unique<comum::SharedObject>(QStringLiteral("PindoroLogin_2"));
     const QString idiomaGravado = myShared->getValorCampo(QStringLiteral("idioma")).toText();
@@ -149,5 +155,20 @@ void KorvanaMobile::enviaErroRelogio(const platform::Value &erro)
 }
 
 // --- end of profile installation and server clock ---
+
+// --- Activation (gateway client) ---
+void KorvanaMobile::evtAtivado()
+{
+    if (!isLogado)
+        return;
+    const auto lisGetNotifications = [this](const platform::Value &data) {
+        // The list is pushed over whatever is shown by then.
+        if (!data["vazio"].looseEquals(platform::Value(true)))
+            static_cast<void>(navigator()->pushView(QStringLiteral("ListaNotificacoes")));
+    };
+    comum::AMF::send(this, QStringLiteral("notificacoes"), QStringLiteral("getNotifications"), lisGetNotifications,
+                     platform::Value::record({{QStringLiteral("codusuario"), CodUsuarioLogado}}));
+}
+// --- end of activation ---
 
 } // namespace korvana

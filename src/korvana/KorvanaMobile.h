@@ -91,6 +91,12 @@ public:
     // The start-up, run once before the first view is shown.
     void locInicioApp();
 
+    // --- Activation (gateway client) ---
+    // Each time the app becomes active while a user is signed in: asks for the notifications waiting and pushes the
+    // notifications list when there are any. Before a sign-in and after a logout nothing is sent.
+    void evtAtivado();
+    // --- end of activation ---
+
 protected:
     void initializeApplication() override;
 

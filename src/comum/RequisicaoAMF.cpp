@@ -1,0 +1,46 @@
+#include "comum/RequisicaoAMF.h"
+
+#include "comum/Utils.h"
+#include "korvana/KorvanaMobile.h"
+#include "platform/Device.h"
+
+namespace comum {
+
+using platform::Value;
+
+Value RequisicaoAMF::prepara(Value postData, const QString &folder, const QString &metodo, bool showWait)
+{
+    if (!postData.isRecord())
+        postData = Value::record();
+    postData.set(QStringLiteral("folder"), folder);
+    postData.set(QStringLiteral("metodo"), metodo);
+    if (marcaSemAlerta(folder, metodo, showWait))
+        postData.set(QStringLiteral("requestnotgetalerta"), "1");
+    escreveEnvelope(postData);
+    return postData;
+}
+
+bool RequisicaoAMF::marcaSemAlerta(const QString &folder, const QString &metodo, bool showWait)
+{
+    return !showWait && folder != QLatin1StringView("login") && metodo != QLatin1StringView("getIdle");
+}
+
+void RequisicaoAMF::escreveEnvelope(const Value &objeto)
+{
+    const korvana::KorvanaMobile *app = Utils::application();
+    const Value perfil = Utils::userLogged();
+    const Value grupo = perfil.isRecord() ? perfil["codgrupoacesso"] : Value();
+
+    objeto.set(QStringLiteral("codusuario"), Utils::CodUsuarioLogado());
+    objeto.set(QStringLiteral("codgrupoacesso"), grupo.truthy() ? grupo : Value(""));
+    objeto.set(QStringLiteral("empresalogada"), Utils::glbEmpresaLogada());
+    objeto.set(QStringLiteral("horacliente"), platform::Device::clockMs());
+    objeto.set(QStringLiteral("ativo"), app && app->ativo);
+    objeto.set(QStringLiteral("timezone"), app ? app->timezone : Value(""));
+    objeto.set(QStringLiteral("idioma"), app ? app->idioma : QString());
+    objeto.set(QStringLiteral("mobile"), true);
+    objeto.set(QStringLiteral("versaomobile"), app ? app->VERSAO : QString());
+    objeto.set(QStringLiteral("osmobile"), app ? app->OS : QString());
+}
+
+} // namespace comum

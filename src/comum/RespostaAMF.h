@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Result.h"
+#include "platform/Value.h"
+
+namespace platform {
+class Envelope;
+}
+
+namespace comum {
+
+// A decoded gateway reply: the record {data, sincronia, sincroniaAmazon, timezone}. `data` is what the caller's
+// reply callback receives; an error record {error, errno, msg, tipo} in its place marks a failed request, and
+// {vazio: true} an empty result, which is passed on untouched.
+class RespostaAMF
+{
+public:
+    // Opens the gateway call's result: a byte array deciphered, inflated and parsed as the JSON of a record.
+    // Fails clearly at the first step that does not hold.
+    static platform::Result<RespostaAMF> abre(const platform::Envelope &envelope, const platform::Value &resultado);
+
+    explicit RespostaAMF(platform::Value registro)
+        : m_registro(std::move(registro))
+    { }
+
+    const platform::Value &registro() const { return m_registro; }
+    platform::Value data() const { return m_registro["data"]; }
+    // The request failed: `data` carries a truthy `error`.
+    bool isErro() const { return data()["error"].truthy(); }
+
+    // The reply carries the server's clock: `sincronia` and `sincroniaAmazon` set (not 0, "", false or null) and a
+    // `timezone`, which counts when it is any number, 0 included (a company at UTC sends 0).
+    bool temSincronia() const;
+    // Copies the server's clock into the profile and starts the clock's measurement afresh from now:
+    // sincronia, sincroniaAmazon, timezone, sincroniaanterior, then dataservidor and dataservidoranterior as the
+    // server time now in whole seconds. Does nothing for a reply without the clock or a profile that is not a record.
+    void sincroniza(const platform::Value &perfil) const;
+
+private:
+    platform::Value m_registro;
+};
+
+} // namespace comum

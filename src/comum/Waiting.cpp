@@ -1,0 +1,31 @@
+#include "comum/Waiting.h"
+
+#include "platform/BusyOverlay.h"
+#include "platform/NavigatorApplication.h"
+
+namespace comum {
+
+void Waiting::show(QObject *container, bool showCursorBusy, bool flag1, bool flag2, bool flag3)
+{
+    Q_UNUSED(container)
+    Q_UNUSED(showCursorBusy)
+    Q_UNUSED(flag1)
+    Q_UNUSED(flag2)
+    Q_UNUSED(flag3)
+    platform::NavigatorApplication *app = platform::NavigatorApplication::current();
+    if (!app)
+        return;
+    platform::BusyOverlay *wait = app->componenteWait();
+    wait->show();
+    wait->raise(); // over any message box laid on the view since
+}
+
+void Waiting::hide(QObject *container)
+{
+    Q_UNUSED(container)
+    platform::NavigatorApplication *app = platform::NavigatorApplication::current();
+    if (app)
+        app->componenteWait()->hide();
+}
+
+} // namespace comum

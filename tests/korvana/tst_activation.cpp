@@ -1,0 +1,119 @@
+#include "comum/AMF.h"
+#include "comum/language.h"
+#include "korvana/KorvanaMobile.h"
+#include "korvana/notificacoes/ListaNotificacoes.h"
+#include "platform/AppLifecycle.h"
+#include "platform/View.h"
+#include "platform/ViewNavigator.h"
+#include "support/AppFixture.h"
+#include "support/TestGateway.h"
+#include "support/ValueTestUtils.h"
+
+#include <QLabel>
+#include <QtTest/QtTest>
+
+#include <optional>
+
+using comum::AMF;
+using platform::Value;
+using testutil::GatewayReply;
+using testutil::json;
+using testutil::TestGateway;
+
+// What the app does each time it becomes active: while a user is signed in it asks for the notifications waiting
+// and shows the notifications list when there are any.
+class TestActivation : public QObject
+{
+    Q_OBJECT
+
+    TestGateway gw;
+    std::optional<testutil::AppFixture> fx;
+
+    korvana::KorvanaMobile &app() { return fx->app(); }
+    void ativa() { app().lifecycle()->notifyActivated(); }
+
+private slots:
+    void initTestCase() { QVERIFY(gw.start()); }
+    void init()
+    {
+        gw.clear();
+        fx.emplace(gw.url());
+    }
+    void cleanup()
+    {
+        fx.reset();
+        QCOMPARE(AMF::emAndamento(), 0);
+    }
+
+    void nothingSentWhileSignedOut()
+    {
+        ativa();
+        QCOMPARE(AMF::emAndamento(), 0);
+
+        // Signed in, then logged out: the user code stays, yet nothing is asked.
+        fx->signIn();
+        app().isLogado = false;
+        ativa();
+        QCOMPARE(AMF::emAndamento(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(gw.requests().size(), 0);
+        QCOMPARE(app().navigator()->classNames(), QStringList({"Login"}));
+    }
+
+    void signedIn_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("pilha");
+        const QStringList comLista{"Login", "ListaNotificacoes"};
+        QTest::newRow("entries") << QByteArray(R"([{"codlanca":1,"recurso":"h","codrecurso":7}])") << comLista;
+        QTest::newRow("nothing waits") << QByteArray(R"({"vazio":true})") << QStringList({"Login"});
+        QTest::newRow("error reply") << QByteArray(R"({"error":true,"errno":-1,"msg":"secao"})")
+                                     << QStringList({"Login"});
+    }
+    void signedIn()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, pilha);
+        fx->signIn();
+        const Value resposta = json(data.constData());
+        gw.on("notificacoes.getNotifications", [resposta](const Value &) { return GatewayReply::success(resposta); });
+        ativa();
+        QTRY_COMPARE(AMF::emAndamento(), 0);
+
+        QCOMPARE(gw.requests().size(), 1);
+        const Value pedido = gw.requests().at(0).request;
+        QCOMPARE(gw.requests().at(0).method, QString("notificacoes.getNotifications"));
+        QCOMPARE(pedido["codusuario"], Value("51"));
+        QVERIFY(!pedido.has("requestnotgetalerta")); // with the busy indicator
+        QCOMPARE(app().navigator()->classNames(), pilha);
+        if (resposta["error"].truthy())
+            QCOMPARE(testutil::caixas(app().activeView()).size(), 1);
+    }
+
+    // Each activation with entries pushes the list, over whatever is shown, a list already shown included.
+    void pushesOverWhatIsShown()
+    {
+        fx->signIn();
+        gw.on("notificacoes.getNotifications",
+              [](const Value &) { return GatewayReply::success(json(R"([{"codlanca":1}])")); });
+        for (int vez = 1; vez <= 2; ++vez) {
+            ativa();
+            QTRY_COMPARE(AMF::emAndamento(), 0);
+        }
+        QCOMPARE(app().navigator()->classNames(), QStringList({"Login", "ListaNotificacoes", "ListaNotificacoes"}));
+        QVERIFY(app().navigator()->dataAt(2).isAbsent());
+    }
+
+    // The stand-in list names itself and shows the data object it was pushed with.
+    void standInShowsItsData()
+    {
+        QVERIFY(app().navigator()->pushView("ListaNotificacoes", json(R"({"codlanca":12})")));
+        const auto *lista = dynamic_cast<korvana::notificacoes::ListaNotificacoes *>(app().activeView());
+        QVERIFY(lista);
+        const QString texto = lista->findChild<QLabel *>("lblConteudo")->text();
+        QVERIFY2(texto.contains("ListaNotificacoes") && texto.contains("12"), qPrintable(texto));
+    }
+};
+
+QTEST_MAIN(TestActivation)
+#include "tst_activation.moc"
