@@ -6,7 +6,7 @@
 #include "korvana/Login.h"
 #include "korvana/PerfilUsuario.h"
 #include "korvana/RelogioServidor.h"
-#include "korvana/notificacoes/ListaNotificacoes.h"
+#include "korvana/StandInView.h"
 #include "platform/AppLifecycle.h"
 #include "platform/CoreExtension.h"
 #include "platform/Device.h"
@@ -30,7 +30,8 @@ KorvanaMobile::KorvanaMobile(QWidget *parent)
 
     navigator()->registry().registerView<Login>(QStringLiteral("Login"));
     // --- Activation (gateway client): the notifications list it pushes ---
-    navigator()->registry().registerView<notificacoes::ListaNotificacoes>(QStringLiteral("ListaNotificacoes"));
+    // Screens still to be built stand in under their names until their real views replace them.
+    StandInView::registerAll(navigator()->registry(), {QStringLiteral("ListaNotificacoes"), QStringLiteral("MenuView")});
     setFirstView(QStringLiteral("Login"));
 }
 
@@ -170,5 +171,13 @@ void KorvanaMobile::evtAtivado()
                      platform::Value::record({{QStringLiteral("codusuario"), CodUsuarioLogado}}));
 }
 // --- end of activation ---
+
+// --- Push registration ---
+void KorvanaMobile::pblPushRegister()
+{
+    // Without push support the main menu comes at once.
+    static_cast<void>(navigator()->pushView(QStringLiteral("MenuView")));
+}
+// --- end of push registration ---
 
 } // namespace korvana

@@ -88,6 +88,10 @@ public:
     // The conversation model `comunicador`, the chat roster and unread-message state, the chat status button
     // with its label and colour, and the module blink timers come with the chat and sign-in work.
 
+    // --- Push registration ---
+    // Registers the device for push notifications after a sign-in and shows the first view after it.
+    void pblPushRegister();
+
     // The start-up, run once before the first view is shown.
     void locInicioApp();
 

@@ -1,7 +1,7 @@
 #include "comum/AMF.h"
 #include "comum/language.h"
 #include "korvana/KorvanaMobile.h"
-#include "korvana/notificacoes/ListaNotificacoes.h"
+#include "korvana/StandInView.h"
 #include "platform/AppLifecycle.h"
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
@@ -108,7 +108,7 @@ private slots:
     void standInShowsItsData()
     {
         QVERIFY(app().navigator()->pushView("ListaNotificacoes", json(R"({"codlanca":12})")));
-        const auto *lista = dynamic_cast<korvana::notificacoes::ListaNotificacoes *>(app().activeView());
+        const auto *lista = dynamic_cast<korvana::StandInView *>(app().activeView());
         QVERIFY(lista);
         const QString texto = lista->findChild<QLabel *>("lblConteudo")->text();
         QVERIFY2(texto.contains("ListaNotificacoes") && texto.contains("12"), qPrintable(texto));

@@ -1,15 +1,16 @@
-#include "korvana/notificacoes/ListaNotificacoes.h"
+#include "korvana/StandInView.h"
+
+#include "platform/ViewRegistry.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace korvana::notificacoes {
+namespace korvana {
 
-ListaNotificacoes::ListaNotificacoes(QWidget *parent)
+StandInView::StandInView(QWidget *parent)
     : View(parent)
     , lblConteudo(new QLabel(this))
 {
-    setTitle(QStringLiteral("Notificações"));
     lblConteudo->setObjectName(QStringLiteral("lblConteudo"));
     lblConteudo->setTextFormat(Qt::PlainText);
     lblConteudo->setWordWrap(true);
@@ -17,9 +18,16 @@ ListaNotificacoes::ListaNotificacoes(QWidget *parent)
     layout->addWidget(lblConteudo, 0, Qt::AlignTop);
 }
 
-void ListaNotificacoes::creationComplete()
+void StandInView::registerAll(platform::ViewRegistry &registry, const QStringList &classNames)
 {
+    for (const QString &name : classNames)
+        registry.registerView<StandInView>(name);
+}
+
+void StandInView::creationComplete()
+{
+    setTitle(className());
     lblConteudo->setText(className() + u'\n' + data().debugText());
 }
 
-} // namespace korvana::notificacoes
+} // namespace korvana
