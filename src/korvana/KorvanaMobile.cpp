@@ -104,13 +104,20 @@ void KorvanaMobile::pblIniciaPerfil(const platform::Value &codUsuario, bool hist
         locInstalaPerfil(perfil);
         return;
     }
-    // Fetching the profile comes with the gateway client.
+    const platform::Value pedido = platform::Value::record({
+        {QStringLiteral("codusuario"), CodUsuarioLogado},
+        {QStringLiteral("codusuarioperfil"), CodUsuarioLogado},
+        {QStringLiteral("horacliente"), platform::Device::clockMs()},
+    });
+    comum::AMF::send(
+        this, QStringLiteral("perfil"), QStringLiteral("getPerfil"),
+        [this](const platform::Value &resposta) { locInstalaPerfil(resposta); }, pedido);
 }
 
 void KorvanaMobile::locInstalaPerfil(const platform::Value &perfil)
 {
     // Only a record is a profile: anything else would leave every reader of the profile with nothing.
-    if (!perfil.isRecord() || perfil[u"vazio"].truthy())
+    if (!perfil.isRecord() || perfil[u"vazio"].looseEquals(platform::Value(true)))
         return;
     aUserLogged = perfil;
     PerfilUsuario::copiaFormularios(perfil, aCustom);
@@ -152,7 +159,13 @@ void KorvanaMobile::lisTimerDataHora()
 
 void KorvanaMobile::enviaErroRelogio(const platform::Value &erro)
 {
-    Q_UNUSED(erro)
+    comum::AMF::Opcoes opcoes;
+    opcoes.showWait = false;
+    const platform::Value pedido = platform::Value::record({
+        {QStringLiteral("errObject"), QString::fromUtf8(erro.toJson())},
+        {QStringLiteral("local"), QStringLiteral("lisTimerDataHora")},
+    });
+    comum::AMF::send(this, QStringLiteral("login"), QStringLiteral("setErro"), {}, pedido, opcoes);
 }
 
 // --- end of profile installation and server clock ---

@@ -1,19 +1,22 @@
-#include "comum/language.h"
+#include "comum/AMF.h"
+#include "comum/MessageDlg.h"
 #include "korvana/KorvanaMobile.h"
-#include "korvana/RelogioServidor.h"
 #include "platform/Device.h"
-#include "platform/LocalStore.h"
-#include "platform/View.h"
+#include "support/AppFixture.h"
+#include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
 
-#include <QLabel>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QtTest>
 
+#include <optional>
+
+using comum::AMF;
 using korvana::KorvanaMobile;
 using platform::Device;
 using platform::Value;
+using testutil::GatewayReply;
+using testutil::TestGateway;
 
 namespace {
 
@@ -27,8 +30,9 @@ class TestPerfil : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<KorvanaMobile> m_app;
+    TestGateway gw;
+    std::optional<testutil::AppFixture> fx;
+    KorvanaMobile *m_app = nullptr;
     qint64 m_dispositivo = 0;
     qint64 m_monotonico = 0;
 
@@ -41,41 +45,45 @@ private:
     void tick() { QVERIFY(QMetaObject::invokeMethod(m_app->timerDataHora, "timeout")); }
     Value perfil() const { return m_app->aUserLogged; }
     qint64 sincronia() const { return perfil()["sincronia"].toInt(); }
-    QList<QLabel *> caixas() const
-    {
-        QList<QLabel *> mensagens;
-        for (QWidget *painel : m_app->activeView()->overlays()) {
-            if (painel->objectName() == "MessageDlg")
-                mensagens << painel->findChild<QLabel *>("lblMensagem");
-        }
-        return mensagens;
-    }
+    QList<testutil::Caixa> caixas() const { return testutil::caixas(m_app->activeView()); }
     void instala(const char *json) { m_app->pblIniciaPerfil("7", true, testutil::json(json)); }
+    QList<testutil::GatewayRequest> pedidos(const QString &metodo) const
+    {
+        QList<testutil::GatewayRequest> lista;
+        for (const testutil::GatewayRequest &pedido : gw.requests()) {
+            if (pedido.method == metodo)
+                lista << pedido;
+        }
+        return lista;
+    }
+    // Lets every request sent so far come back.
+    static bool respondido()
+    {
+        return QTest::qWaitFor([] { return AMF::emAndamento() == 0; });
+    }
 
 private slots:
+    void initTestCase() { QVERIFY(gw.start()); }
+
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        platform::LocalStore::setDirectory(m_dir->path());
-        Device::setPlatform(Device::Platform::Other);
+        gw.clear();
+        gw.on("login.setErro", [](const Value &) { return GatewayReply::success(Value()); });
+        fx.emplace(gw.url());
+        m_app = &fx->app();
+        m_app->CodUsuarioLogado = "7";
         m_dispositivo = Inicio;
         m_monotonico = 5000000;
         Device::setClock([this] { return m_dispositivo; });
         Device::setMonotonicClock([this] { return m_monotonico; });
-        m_app = std::make_unique<KorvanaMobile>();
-        m_app->start();
     }
 
     void cleanup()
     {
-        m_app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Device::setClock({});
+        QVERIFY(respondido());
+        m_app = nullptr;
+        fx.reset();
         Device::setMonotonicClock({});
-        Device::setPlatform(std::nullopt);
-        platform::LocalStore::setDirectory({});
-        comum::language::idioma = QString();
-        m_dir.reset();
     }
 
     void installationKeepsTheRecordAndStartsTheTimersOnce()
@@ -222,26 +230,6 @@ private slots:
         QCOMPARE(sincronia(), Sincronia + correcao);
     }
 
-    void aResynchronisedClockIsMeasuredAfresh()
-    {
-        instala(R"({"sincronia":90000})");
-        tick();
-        passa(2000);
-        // A reply moves the offset by a minute, as the gateway client does it.
-        const qint64 novo = Sincronia + 60000;
-        const qint64 agora = (m_dispositivo + novo) / 1000;
-        perfil().set("sincronia", novo);
-        perfil().set("dataservidor", agora);
-        perfil().set("dataservidoranterior", agora);
-        passa(3000);
-        tick();
-        QCOMPARE(sincronia(), novo);
-        QCOMPARE(perfil()["dataservidor"], Value((m_dispositivo + novo) / 1000));
-        passa(5000, 15000);
-        tick();
-        QCOMPARE(sincronia(), novo - 15000);
-    }
-
     void aNewProfileIsMeasuredAfresh()
     {
         instala(R"({"sincronia":90000})");
@@ -264,30 +252,86 @@ private slots:
         QVERIFY(caixas().isEmpty());
     }
 
-    void aFailingRunShowsOneBox()
+    void aFailingRunShowsOneBoxAndSendsOneReport()
     {
         instala(R"({"sincronia":"depois"})");
         tick();
         QCOMPARE(caixas().size(), 1);
-        QCOMPARE(caixas().first()->text(),
+        QCOMPARE(caixas().first().texto,
                  QString("Ocorreu um erro na verificação de data e hora.\n"
                          "Favor reinicializar o sistema."));
+        QCOMPARE(caixas().first().tipo, int(comum::MessageDlg::ERRO));
         QVERIFY(!perfil().has("dataservidor"));
         passa(5000);
         tick();
         passa(5000);
         tick();
+        QVERIFY(respondido());
         QCOMPARE(caixas().size(), 1);
         QVERIFY(m_app->timerDataHora->isActive());
+        const auto relatos = pedidos("login.setErro");
+        QCOMPARE(relatos.size(), 1);
+        QCOMPARE(relatos.first().request["local"], Value("lisTimerDataHora"));
+        const Value erro = relatos.first().request["errObject"];
+        QVERIFY2(erro.isText() && erro.textValue().contains("depois"), qPrintable(erro.debugText()));
 
         // A good tick ends the run; the next failure is a new one.
         perfil().set("sincronia", 0);
         tick();
         QCOMPARE(perfil()["dataservidor"], Value(m_dispositivo / 1000));
-        QCOMPARE(caixas().size(), 1);
         perfil().set("sincronia", Value::record());
         tick();
+        QVERIFY(respondido());
         QCOMPARE(caixas().size(), 2);
+        QCOMPARE(pedidos("login.setErro").size(), 2);
+    }
+
+    void aReplyThatResynchronisesIsMeasuredFrom()
+    {
+        instala(R"({"sincronia":90000})");
+        tick();
+        passa(2000);
+        const qint64 novo = Sincronia + 60000;
+        gw.on("teste.eco", [novo](const Value &) {
+            return GatewayReply::success(Value::record(), {Value(novo), Value(1), Value(-10800)});
+        });
+        AMF::send(m_app, "teste", "eco", {}, Value::record());
+        QVERIFY(respondido());
+        QCOMPARE(sincronia(), novo);
+        passa(3000);
+        tick();
+        QCOMPARE(sincronia(), novo);
+        passa(5000, 15000);
+        tick();
+        QCOMPARE(sincronia(), novo - 15000);
+    }
+
+    void withoutARecordTheProfileIsFetched_data()
+    {
+        QTest::addColumn<QByteArray>("resposta");
+        QTest::addColumn<bool>("instalado");
+        QTest::newRow("a profile") << QByteArray(R"({"codusuario":"7","apelido":"Ana"})") << true;
+        QTest::newRow("vazio") << QByteArray(R"({"vazio":true})") << false;
+        QTest::newRow("error reply") << QByteArray(R"({"error":true,"errno":-1,"msg":"secao"})") << false;
+    }
+    void withoutARecordTheProfileIsFetched()
+    {
+        QFETCH(QByteArray, resposta);
+        QFETCH(bool, instalado);
+        const Value data = testutil::json(resposta.constData());
+        gw.on("perfil.getPerfil", [data](const Value &) {
+            return data["error"].truthy() ? GatewayReply::error(data) : GatewayReply::success(data);
+        });
+        m_app->pblIniciaPerfil("7", true);
+        QVERIFY(respondido());
+        const auto enviados = pedidos("perfil.getPerfil");
+        QCOMPARE(enviados.size(), 1);
+        QCOMPARE(enviados.first().request["codusuario"], Value("7"));
+        QCOMPARE(enviados.first().request["codusuarioperfil"], Value("7"));
+        QCOMPARE(enviados.first().request["horacliente"], Value(Inicio));
+        QCOMPARE(m_app->isLogado, instalado);
+        QCOMPARE(m_app->timerDataHora != nullptr, instalado);
+        QCOMPARE(m_app->aUserLogged["apelido"], instalado ? Value("Ana") : Value());
     }
 
     void realMonotonicClockIgnoresTheDeviceClock()
