@@ -101,7 +101,7 @@ private slots:
         QTest::newRow("apostrophe in an address")
             << pt << u"[Link]http://k.com/a' onclick='x[/Link]"_s
             << link(u"http://k.com/a%27 onclick=%27x"_s, u"Clique aqui neste link!"_s) + u"<br>"_s;
-        QTest::newRow("quotes in a link's caption and text")
+        QTest::newRow("quotes around and inside a link")
             << pt << u"'a'[Link]\"b\"[/Link]'c"_s
             << u"&apos;a&apos;"_s + link(u"%22b%22"_s, u"Clique aqui neste link!"_s) + u"<br>&apos;c"_s;
         QTest::newRow("unpaired link keeps entities") << pt << u"[Link]a'b"_s << Abre + u"a&apos;b"_s;
