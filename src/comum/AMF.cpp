@@ -114,10 +114,8 @@ void AMF::lisResult(const Value &resultado)
     if (m_encerrado)
         return;
     // Every reply restarts the idle timer, error replies included.
-    if (const korvana::KorvanaMobile *app = Utils::application(); app && app->timerIdle) {
-        app->timerIdle->stop();
-        app->timerIdle->start();
-    }
+    if (korvana::KorvanaMobile *app = Utils::application())
+        app->reiniciaTimerIdle();
 
     const platform::Result<RespostaAMF> resposta = RespostaAMF::abre(*cryptoCipher, resultado);
     if (!resposta) {

@@ -32,6 +32,7 @@ AppFixture::~AppFixture()
     platform::LocalStore::setDirectory({});
     platform::Device::setPlatform(std::nullopt);
     platform::Device::setClock({});
+    platform::Device::setMonotonicClock({});
     comum::language::idioma = QString();
 }
 
