@@ -90,6 +90,7 @@ public:
     QTimer *timerDataHora = nullptr;
 
     // --- Chat roster and module blink timers ---
+    // (The conversation model `comunicador` comes with the communicator.)
     // The operators that the chat server reports as connected: the transport's own list; null when none.
     platform::Value aOperadores = platform::Value::null();
     // The entries of aOperadores that the roster keeps, in roster order; null when none.
