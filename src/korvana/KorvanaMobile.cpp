@@ -6,7 +6,9 @@
 #include "comum/language.h"
 #include "korvana/BlinkTimers.h"
 #include "korvana/ChatRoster.h"
+#include "korvana/Configuracoes.h"
 #include "korvana/Login.h"
+#include "korvana/MenuView.h"
 #include "korvana/PerfilUsuario.h"
 #include "korvana/RelogioServidor.h"
 #include "korvana/StandInView.h"
@@ -19,6 +21,7 @@
 #include "platform/PushService.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
+#include "platform/View.h"
 #include "platform/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
 
@@ -39,8 +42,18 @@ KorvanaMobile::KorvanaMobile(QWidget *parent)
     navigator()->registry().registerView<Login>(QStringLiteral("Login"));
     // --- Activation (gateway client): the notifications list it pushes ---
     // Screens still to be built stand in under their names until their real views replace them.
+    StandInView::registerAll(navigator()->registry(), {QStringLiteral("ListaNotificacoes")});
+    // --- Main menu and settings, and the first screens of the modules that the menu opens ---
+    navigator()->registry().registerView<MenuView>(QStringLiteral("MenuView"));
+    navigator()->registry().registerView<Configuracoes>(QStringLiteral("Configuracoes"));
     StandInView::registerAll(navigator()->registry(),
-                             {QStringLiteral("ListaNotificacoes"), QStringLiteral("MenuView")});
+                             {QStringLiteral("RecadosView"), QStringLiteral("ForumView"), QStringLiteral("TarefasMenu"),
+                              QStringLiteral("TarefasAlertas"), QStringLiteral("GestaoCArvoresView"),
+                              QStringLiteral("GestaoCAlertas"), QStringLiteral("SolicitacaoMenu"),
+                              QStringLiteral("SolicitacoesAlertas"), QStringLiteral("HelpDeskMenu"),
+                              QStringLiteral("HelpDeskAlertas"), QStringLiteral("FormularioPopView")});
+    connect(navigator(), &platform::ViewNavigator::activeViewChanged, this, &KorvanaMobile::locAlertaVisto);
+    // --- end of main menu and settings ---
     // --- Chat roster and module blink timers ---
     locCriaChat();
     // --- end of chat roster and module blink timers ---
@@ -78,20 +91,17 @@ void KorvanaMobile::locInicioApp()
 
     isTablet = platform::Screen::isTablet();
 
+    strCaminhoGateway = caminhoGatewayPadrao();
     switch (platform::Device::platform()) {
     case platform::Device::Platform::Ios:
-        strCaminhoGateway = platform::settings::defaultGateway();
         VERSAO = platform::settings::versionIos();
         OS = QStringLiteral("ios");
         break;
     case platform::Device::Platform::Android:
-        strCaminhoGateway = platform::settings::defaultGateway();
         VERSAO = platform::settings::versionAndroid();
         OS = QStringLiteral("android");
         break;
     case platform::Device::Platform::Other:
-        // A desktop run talks to the local development gateway.
-        strCaminhoGateway = platform::settings::developmentGateway();
         VERSAO = QStringLiteral("");
         OS = QStringLiteral("");
         break;
@@ -189,8 +199,10 @@ void KorvanaMobile::evtAtivado()
         return;
     const auto lisGetNotifications = [this](const platform::Value &data) {
         // The list is pushed over whatever is shown by then.
-        if (!data["vazio"].looseEquals(platform::Value(true)))
+        if (!data["vazio"].looseEquals(platform::Value(true))) {
+            pblAlertaModulos(data); // module blink timers
             static_cast<void>(navigator()->pushView(QStringLiteral("ListaNotificacoes")));
+        }
     };
     comum::AMF::send(this, QStringLiteral("notificacoes"), QStringLiteral("getNotifications"), lisGetNotifications,
                      platform::Value::record({{QStringLiteral("codusuario"), CodUsuarioLogado}}));
@@ -372,10 +384,12 @@ void KorvanaMobile::evtPushFalhou()
         locMostraPrimeiraView(QStringLiteral("MenuView"), m_geracaoPush);
 }
 
-void KorvanaMobile::evtNotificacaoSelecionada()
+void KorvanaMobile::evtNotificacaoSelecionada(const platform::Value &payload)
 {
-    if (isLogado)
-        static_cast<void>(navigator()->pushView(QStringLiteral("ListaNotificacoes")));
+    if (!isLogado)
+        return;
+    pblAlertaModulos(payload); // module blink timers
+    static_cast<void>(navigator()->pushView(QStringLiteral("ListaNotificacoes")));
 }
 
 void KorvanaMobile::locTokenRecebido(const QString &token, int geracao)
@@ -390,6 +404,9 @@ void KorvanaMobile::locTokenRecebido(const QString &token, int geracao)
     if (guardado.isText() && guardado.textValue() == token) {
         const auto lisGetNotifications = [this, geracao](const platform::Value &data) {
             const bool vazio = data[u"vazio"].looseEquals(platform::Value(true));
+            // Module blink timers: only for the registration of this sign-in.
+            if (!vazio && geracao == m_geracaoPush && m_estadoPush != EstadoPush::Inativo)
+                pblAlertaModulos(data);
             locMostraPrimeiraView(vazio ? QStringLiteral("MenuView") : QStringLiteral("ListaNotificacoes"), geracao);
         };
         comum::AMF::send(this, QStringLiteral("notificacoes"), QStringLiteral("getNotifications"), lisGetNotifications,
@@ -440,5 +457,97 @@ void KorvanaMobile::locMostraPrimeiraView(const QString &className, int geracao)
     static_cast<void>(navigator()->pushView(className));
 }
 // --- end of push registration ---
+
+// --- Module blink timers: what starts and stops them ---
+
+namespace {
+
+// A module's blink: the resource codes of its notifications, the screens whose showing means the user has seen its
+// news (its menu and its alert list), its timer and colour.
+struct AlertaModulo
+{
+    QStringList recursos;
+    QStringList telas;
+    QTimer *KorvanaMobile::*timer;
+    quint32 KorvanaMobile::*cor;
+};
+
+const QList<AlertaModulo> &alertasModulos()
+{
+    static const QList<AlertaModulo> lista = {
+        {{QStringLiteral("r")},
+         {QStringLiteral("RecadosView")},
+         &KorvanaMobile::recadoTimer,
+         &KorvanaMobile::recadoColor},
+        {{QStringLiteral("f")}, {QStringLiteral("ForumView")}, &KorvanaMobile::forumTimer, &KorvanaMobile::forumColor},
+        {{QStringLiteral("t")},
+         {QStringLiteral("TarefasMenu"), QStringLiteral("TarefasAlertas")},
+         &KorvanaMobile::alertaTimer,
+         &KorvanaMobile::alertaColor},
+        {{QStringLiteral("i"), QStringLiteral("m"), QStringLiteral("p"), QStringLiteral("l")},
+         {QStringLiteral("GestaoCArvoresView"), QStringLiteral("GestaoCAlertas")},
+         &KorvanaMobile::conhecimentoTimer,
+         &KorvanaMobile::conhecimentoColor},
+        {{QStringLiteral("s")},
+         {QStringLiteral("SolicitacaoMenu"), QStringLiteral("SolicitacoesAlertas")},
+         &KorvanaMobile::ticketInternoTimer,
+         &KorvanaMobile::internoColor},
+        {{QStringLiteral("h")},
+         {QStringLiteral("HelpDeskMenu"), QStringLiteral("HelpDeskAlertas")},
+         &KorvanaMobile::ticketTimer,
+         &KorvanaMobile::ticketColor},
+    };
+    return lista;
+}
+
+} // namespace
+
+void KorvanaMobile::pblAlertaModulos(const platform::Value &notificacoes)
+{
+    // A lone entry counts as a list of one; a reply marked vazio names no resource.
+    const platform::Value entradas = notificacoes.isList() ? notificacoes : platform::Value::list({notificacoes});
+    for (const platform::Value &entrada : entradas.items()) {
+        if (!entrada.isRecord())
+            continue;
+        // Codes compare exactly, case included.
+        const QString recurso = entrada[u"recurso"].toText();
+        for (const AlertaModulo &modulo : alertasModulos()) {
+            QTimer *timer = this->*modulo.timer;
+            if (modulo.recursos.contains(recurso) && !timer->isActive())
+                timer->start();
+        }
+    }
+}
+
+void KorvanaMobile::pblParaAlertasModulos()
+{
+    for (const AlertaModulo &modulo : alertasModulos()) {
+        (this->*modulo.timer)->stop();
+        this->*modulo.cor = BlinkTimers::Branco;
+    }
+}
+
+void KorvanaMobile::locAlertaVisto(const platform::View *view)
+{
+    if (!view)
+        return;
+    for (const AlertaModulo &modulo : alertasModulos()) {
+        if (modulo.telas.contains(view->className())) {
+            (this->*modulo.timer)->stop();
+            this->*modulo.cor = BlinkTimers::Branco;
+        }
+    }
+}
+
+// --- end of module blink timers ---
+
+// --- Logout ---
+QString KorvanaMobile::caminhoGatewayPadrao()
+{
+    // A desktop run talks to the local development gateway.
+    return platform::Device::platform() == platform::Device::Platform::Other ? platform::settings::developmentGateway()
+                                                                             : platform::settings::defaultGateway();
+}
+// --- end of logout ---
 
 } // namespace korvana

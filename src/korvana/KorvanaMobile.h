@@ -12,6 +12,9 @@
 
 class QTimer;
 
+namespace platform {
+class View;
+}
 namespace skins {
 class SkinnableButton;
 }
@@ -166,7 +169,7 @@ private:
     enum class EstadoPush { Inativo, AguardandoToken, TratandoToken };
     void evtPushToken(const QString &token);
     void evtPushFalhou();
-    void evtNotificacaoSelecionada();
+    void evtNotificacaoSelecionada(const platform::Value &payload);
     void locTokenRecebido(const QString &token, int geracao);
     void locCadastraToken(const QString &token, int geracao);
     void locMostraPrimeiraView(const QString &className, int geracao);
@@ -178,6 +181,28 @@ private:
 
 public:
     // --- end of push registration ---
+
+    // --- Module blink timers: what starts and stops them ---
+    // Starts the blink timer of every module that the notifications name, unless it runs already: `notificacoes` is
+    // the data of a notifications reply (a list of entries, a lone entry, or a reply marked vazio, which names none)
+    // or the record of a selected push notification. An entry names its module by `recurso`: "r" notes, "f" forum,
+    // "t" tasks, "i", "m", "p" and "l" knowledge base, "s" internal requests, "h" help desk; other codes blink nothing.
+    // A module's timer stops, its colour white again, once its menu or its alert list is on screen.
+    void pblAlertaModulos(const platform::Value &notificacoes);
+    // Stops every module blink timer, colours white (logout: a next sign-in starts without the old alerts).
+    void pblParaAlertasModulos();
+
+private:
+    void locAlertaVisto(const platform::View *view);
+
+public:
+    // --- end of module blink timers ---
+
+    // --- Logout ---
+    // The gateway address of start-up: the central gateway on a phone or tablet, the local development gateway on a
+    // desktop run. Logout points the client back at it.
+    static QString caminhoGatewayPadrao();
+    // --- end of logout ---
 
     // The start-up, run once before the first view is shown.
     void locInicioApp();

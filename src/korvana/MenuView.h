@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/Value.h"
+#include "platform/View.h"
+
+#include <QList>
+#include <QString>
+
+class QGridLayout;
+class QTimer;
+
+namespace platform {
+class BusyOverlay;
+}
+namespace skins {
+class SkinnableButton;
+}
+
+namespace korvana {
+
+// The main menu, the home screen of a signed-in co-worker: one tile per module, each opening the module's first
+// screen. Pushed with no data object. Its layout follows the view's shape and the device kind: portrait tiles (all
+// nine) in vExterno, landscape tiles (no communicator) in vExternol, each tile holding a phone and a tablet button
+// of which the state shows one.
+//
+// Every 300 ms the menu gives the module tiles their looks: the communicator tile its alert look while unread chat
+// messages wait, every other module tile an alert look that blinks while the module's blink timer of the
+// application object runs. While that timer runs, the tasks, knowledge-base, internal-request and help-desk tiles
+// open the user's unread alerts of the module instead of its menu.
+//
+// A tap leaves the instance busy (bi shown, the tapped orientation's tile group disabled): the next activation of
+// the menu is a new instance. The settings button in the action bar opens Configuracoes.
+class MenuView : public platform::View
+{
+    Q_OBJECT
+
+public:
+    explicit MenuView(QWidget *parent = nullptr);
+
+    // The layout states, each in a device group ("phone", "tablet") and an orientation group ("portrait",
+    // "landscape").
+    static inline const QString portraitPhone = QStringLiteral("portraitPhone");
+    static inline const QString portraitTablet = QStringLiteral("portraitTablet");
+    static inline const QString landscapePhone = QStringLiteral("landscapePhone");
+    static inline const QString landscapeTablet = QStringLiteral("landscapeTablet");
+
+    // The refresh period, in milliseconds.
+    static constexpr int IntervaloAlerta = 300;
+
+    // The view is taller than it is wide; set at every sizing.
+    bool isPortrait() const { return m_isPortrait; }
+    // The device kind, as the application object decided it at start.
+    bool isTablet() const { return m_isTablet; }
+
+    // The look refresh: a repeating timer owned by the view, started once the view has been created.
+    QTimer *alertaTimer;
+    platform::BusyOverlay *bi;
+    // The portrait and the landscape tile group.
+    QWidget *vExterno;
+    QWidget *vExternol;
+    // The settings button, the view's navigation content.
+    skins::SkinnableButton *btnConfiguracoes;
+
+    // One tile of the menu (defined with the menu's table of tiles).
+    struct Tile;
+
+    // One refresh tick: every module tile of the current layout takes the look that is due now.
+    void timerComplete();
+
+protected:
+    void creationComplete() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Celula
+    {
+        const Tile *tile;
+        bool retrato;
+        skins::SkinnableButton *phone;
+        skins::SkinnableButton *tablet;
+    };
+
+    QWidget *criaGrupo(const QString &nome, bool retrato);
+    skins::SkinnableButton *criaBotao(const Tile &tile, const char *nome, bool tablet, QWidget *grupo);
+    void resizeHandler();
+
+    // The tap of a tile, in the tile group of its orientation.
+    void locToque(const Tile &tile, bool retrato);
+    // The unread alerts of the tile's module, or its menu when the reply says there are none.
+    void locPedeAlertas(const Tile &tile, bool retrato);
+    void locAbre(const QString &className, const platform::Value &data = platform::Value());
+
+    // The button of a tile in one of the four layouts; null where the layout has none.
+    skins::SkinnableButton *botao(const Tile &tile, bool retrato, bool tablet) const;
+    static void aplicaLook(skins::SkinnableButton *botao, const QString &look);
+
+    QWidget *m_conteudo;
+    QList<Celula> m_celulas;
+    bool m_isPortrait = true;
+    bool m_isTablet = false;
+};
+
+} // namespace korvana
