@@ -7,6 +7,7 @@
 #include "korvana/PerfilUsuario.h"
 #include "korvana/RelogioServidor.h"
 #include "korvana/StandInView.h"
+#include "korvana/notificacoes/ListaNotificacoes.h"
 #include "platform/AppLifecycle.h"
 #include "platform/CoreExtension.h"
 #include "platform/Device.h"
@@ -31,7 +32,13 @@ KorvanaMobile::KorvanaMobile(QWidget *parent)
     navigator()->registry().registerView<Login>(QStringLiteral("Login"));
     // --- Activation (gateway client): the notifications list it pushes ---
     // Screens still to be built stand in under their names until their real views replace them.
-    StandInView::registerAll(navigator()->registry(), {QStringLiteral("ListaNotificacoes"), QStringLiteral("MenuView")});
+    StandInView::registerAll(navigator()->registry(), {QStringLiteral("MenuView")});
+    // --- Notifications list, and the screens it opens that are still to be built ---
+    navigator()->registry().registerView<notificacoes::ListaNotificacoes>(QStringLiteral("ListaNotificacoes"));
+    StandInView::registerAll(navigator()->registry(),
+                             {"RecadosView", "ForumItemsView", "TarefaView", "GestaoCInformacaoView",
+                              "GestaoCInformacaoHTML", "GestaoCPerguntasRespostas", "GestaoCListaPendencias",
+                              "SolicitacaoTicket", "HelpDeskTicket", "FormularioPopView"});
     setFirstView(QStringLiteral("Login"));
 }
 
