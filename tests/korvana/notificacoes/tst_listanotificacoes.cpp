@@ -418,7 +418,7 @@ private slots:
     }
 
     // The demo gateway's entries, as a person trying the app sees them on a phone: a row for each, every one with
-    // its icon and title. KORVANA_SCREENSHOTS=<folder> keeps the picture.
+    // its icon and title, above the close button. KORVANA_SCREENSHOTS=<folder> keeps the picture.
     void demoEntriesOnAPhone()
     {
         QFile arquivo(qEnvironmentVariable("KORVANA_TEST_DATA", QStringLiteral(KORVANA_SOURCE_DIR))
@@ -439,6 +439,19 @@ private slots:
         const auto *fechar = lista()->findChild<controls::Button *>("btnFechar");
         QVERIFY(fechar->isVisible());
         QVERIFY(fechar->mapTo(lista(), QPoint()).y() >= linhas()->geometry().bottom());
+
+        // Each row draws its icon at its left.
+        const QImage lista = linhas()->viewport()->grab().toImage();
+        for (int i = 0; i < int(demo.size()); ++i) {
+            const QRect linha = linhas()->visualRect(linhas()->model()->index(i, 0));
+            const int lado = ListNotificationsItemRenderer::LadoIcone;
+            const QRect icone(ListNotificationsItemRenderer::Margem, linha.center().y() - lado / 2, lado, lado);
+            int tinta = 0;
+            for (int y = icone.top(); y <= icone.bottom(); ++y)
+                for (int x = icone.left(); x <= icone.right(); ++x)
+                    tinta += lista.pixelColor(x, y) != QColor(Qt::white);
+            QVERIFY2(tinta > lado * lado / 4, qPrintable(QString("row %1: %2 pixels").arg(i).arg(tinta)));
+        }
 
         const QImage tela = app().grab().toImage();
         QCOMPARE(tela.size(), korvana::KorvanaMobile::phoneSize());
