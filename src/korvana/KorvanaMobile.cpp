@@ -1,19 +1,27 @@
 #include "korvana/KorvanaMobile.h"
 
 #include "comum/AMF.h"
+#include "comum/ArrayUtil.h"
 #include "comum/MessageDlg.h"
 #include "comum/language.h"
+#include "korvana/BlinkTimers.h"
+#include "korvana/ChatRoster.h"
 #include "korvana/Login.h"
 #include "korvana/PerfilUsuario.h"
 #include "korvana/RelogioServidor.h"
 #include "korvana/StandInView.h"
+#include "korvana/comunicador/Chat.h"
 #include "korvana/notificacoes/ListaNotificacoes.h"
 #include "platform/AppLifecycle.h"
+#include "platform/Callback.h"
 #include "platform/CoreExtension.h"
 #include "platform/Device.h"
+#include "platform/DeviceProperties.h"
+#include "platform/PushService.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
 #include "platform/ViewNavigator.h"
+#include "skins/SkinnableButton.h"
 
 #include <QTimer>
 
@@ -39,6 +47,9 @@ KorvanaMobile::KorvanaMobile(QWidget *parent)
                              {"RecadosView", "ForumItemsView", "TarefaView", "GestaoCInformacaoView",
                               "GestaoCInformacaoHTML", "GestaoCPerguntasRespostas", "GestaoCListaPendencias",
                               "SolicitacaoTicket", "HelpDeskTicket", "FormularioPopView"});
+    // --- Chat roster and module blink timers ---
+    locCriaChat();
+    // --- end of chat roster and module blink timers ---
     setFirstView(QStringLiteral("Login"));
 }
 
@@ -192,11 +203,247 @@ void KorvanaMobile::evtAtivado()
 }
 // --- end of activation ---
 
+// --- Chat roster and module blink timers ---
+
+void KorvanaMobile::locCriaChat()
+{
+    btnStatusConexao = new skins::SkinnableButton(this);
+    btnStatusConexao->setObjectName(QStringLiteral("btnStatusConexao"));
+    btnStatusConexao->setLabel(comunicador::Chat::Offline);
+    btnStatusConexao->setSkinClass(QStringLiteral("TDrsButtonChat"));
+    btnStatusConexao->setProperty("colorchat", colorchat.value());
+    m_notificaCorChat
+        = colorchat.addNotifier([this] { btnStatusConexao->setProperty("colorchat", colorchat.value()); });
+    btnStatusConexao->hide();
+    connect(btnStatusConexao, &QAbstractButton::clicked, this,
+            [this] { static_cast<void>(navigator()->pushView(QStringLiteral("ComunicadorView"))); });
+    setDefaultActionContent(btnStatusConexao);
+    // The chat screen stands in under its name until its real view replaces it.
+    StandInView::registerAll(navigator()->registry(), {QStringLiteral("ComunicadorView")});
+
+    timerChat = BlinkTimers::cria(this, 500, "timerChat");
+    recadoTimer = BlinkTimers::cria(this, 300, "recadoTimer");
+    ticketTimer = BlinkTimers::cria(this, 300, "ticketTimer");
+    ticketInternoTimer = BlinkTimers::cria(this, 300, "ticketInternoTimer");
+    alertaTimer = BlinkTimers::cria(this, 300, "alertaTimer");
+    forumTimer = BlinkTimers::cria(this, 300, "forumTimer");
+    conhecimentoTimer = BlinkTimers::cria(this, 300, "conhecimentoTimer");
+    // Attached once for the app's life; attaching them again at a sign-in has no effect.
+    const auto anexa = [this](QTimer *timer, void (KorvanaMobile::*handler)()) {
+        connect(timer, &QTimer::timeout, this, handler, Qt::UniqueConnection);
+    };
+    anexa(timerChat, &KorvanaMobile::comunicadorTimerHandler);
+    anexa(recadoTimer, &KorvanaMobile::recadoTimerHandler);
+    anexa(ticketTimer, &KorvanaMobile::ticketTimerHandler);
+    anexa(ticketInternoTimer, &KorvanaMobile::ticketInternoTimerHandler);
+    anexa(alertaTimer, &KorvanaMobile::alertaTimerHandler);
+    anexa(forumTimer, &KorvanaMobile::forumTimerHandler);
+    anexa(conhecimentoTimer, &KorvanaMobile::conhecimentoTimerHandler);
+}
+
+void KorvanaMobile::pblOperadoresSync()
+{
+    if (aOperadores.isNullish()) {
+        dpColaboradores = platform::Value::null();
+    } else {
+        aOperadoresComPermissaoComunicador
+            = ChatRoster::monta(aOperadores, aUserLogged, CodUsuarioLogado, comunicador::Chat::temTransporte());
+        dpColaboradores = comum::ArrayUtil::toArrayCollection(aOperadoresComPermissaoComunicador);
+    }
+    emit dpColaboradoresChanged();
+}
+
+void KorvanaMobile::pblOperadoresMensagemNova()
+{
+    if (oMsgNova.size() == 0)
+        return;
+    timerChat->stop();
+    chatColor = BlinkTimers::Branco;
+    countMessage += ChatRoster::marcaMensagensNovas(oMsgNova, dpColaboradores);
+}
+
+void KorvanaMobile::pblSairSistemaApplication()
+{
+    aOperadores = platform::Value::null();
+    aOperadoresComPermissaoComunicador = platform::Value::null();
+    dpColaboradores = platform::Value::null();
+    emit dpColaboradoresChanged();
+    if (btnStatusConexao->label() == comunicador::Chat::Online)
+        comunicador::Chat::desconecta();
+    comunicador::Chat::esvazia();
+    oMsgNova.clear();
+}
+
+void KorvanaMobile::comunicadorTimerHandler()
+{
+    BlinkTimers::alterna(chatColor);
+}
+
+void KorvanaMobile::recadoTimerHandler()
+{
+    BlinkTimers::alterna(recadoColor);
+}
+
+void KorvanaMobile::ticketTimerHandler()
+{
+    BlinkTimers::alterna(ticketColor);
+}
+
+void KorvanaMobile::ticketInternoTimerHandler()
+{
+    BlinkTimers::alterna(internoColor);
+}
+
+void KorvanaMobile::alertaTimerHandler()
+{
+    BlinkTimers::alterna(alertaColor);
+}
+
+void KorvanaMobile::forumTimerHandler()
+{
+    BlinkTimers::alterna(forumColor);
+}
+
+void KorvanaMobile::conhecimentoTimerHandler()
+{
+    BlinkTimers::alterna(conhecimentoColor);
+}
+
+// --- end of chat roster and module blink timers ---
+
 // --- Push registration ---
+
+namespace {
+
+const QString TextoCadastroDispositivo
+    = QStringLiteral("Deseja cadastrar este dispositivo na sua lista de Notificações do Korvana?");
+constexpr int EsperaMenuAposCadastro = 1200;
+
+} // namespace
+
 void KorvanaMobile::pblPushRegister()
 {
-    // Without push support the main menu comes at once.
-    static_cast<void>(navigator()->pushView(QStringLiteral("MenuView")));
+    ++m_geracaoPush;
+    m_estadoPush = EstadoPush::Inativo;
+    platform::PushService &push = platform::PushService::instance();
+    const platform::Device::Platform plataforma = platform::DeviceProperties::platform();
+    // Only APNS and FCM exist: any other platform has no push to register with.
+    if (!push.isSupported() || plataforma == platform::Device::Platform::Other) {
+        static_cast<void>(navigator()->pushView(QStringLiteral("MenuView")));
+        return;
+    }
+
+    if (plataforma == platform::Device::Platform::Ios) {
+        push.setup(platform::PushService::apnsSetup());
+        switch (push.authorisationStatus()) {
+        case platform::PushService::Authorisation::Authorised:
+            push.registerDevice();
+            break;
+        case platform::PushService::Authorisation::NotDetermined:
+            // The answer is not awaited: registration goes on whatever the user says.
+            push.requestAuthorisation();
+            break;
+        case platform::PushService::Authorisation::Denied:
+            break;
+        }
+    } else {
+        push.setup(platform::PushService::fcmSetup());
+    }
+
+    // Attached once for the app's life: a later sign-in must not double every event.
+    connect(&push, &platform::PushService::tokenReceived, this, &KorvanaMobile::evtPushToken, Qt::UniqueConnection);
+    connect(&push, &platform::PushService::registrationFailed, this, &KorvanaMobile::evtPushFalhou,
+            Qt::UniqueConnection);
+    connect(&push, &platform::PushService::pushError, this, &KorvanaMobile::evtPushFalhou, Qt::UniqueConnection);
+    connect(&push, &platform::PushService::notificationSelected, this, &KorvanaMobile::evtNotificacaoSelecionada,
+            Qt::UniqueConnection);
+    m_estadoPush = EstadoPush::AguardandoToken;
+    push.registerDevice();
+}
+
+void KorvanaMobile::evtPushToken(const QString &token)
+{
+    // One token per sign-in decides the first view; the platform may answer a registration more than once.
+    if (m_estadoPush != EstadoPush::AguardandoToken)
+        return;
+    m_estadoPush = EstadoPush::TratandoToken;
+    const int geracao = m_geracaoPush;
+    platform::callLater(this, [this, token, geracao] { locTokenRecebido(token, geracao); });
+}
+
+void KorvanaMobile::evtPushFalhou()
+{
+    // Without a token the user still reaches the menu; a failure after the token came changes nothing.
+    if (m_estadoPush == EstadoPush::AguardandoToken)
+        locMostraPrimeiraView(QStringLiteral("MenuView"), m_geracaoPush);
+}
+
+void KorvanaMobile::evtNotificacaoSelecionada()
+{
+    if (isLogado)
+        static_cast<void>(navigator()->pushView(QStringLiteral("ListaNotificacoes")));
+}
+
+void KorvanaMobile::locTokenRecebido(const QString &token, int geracao)
+{
+    if (geracao != m_geracaoPush)
+        return;
+    const auto falhou = [this, geracao](const platform::Value &) {
+        locMostraPrimeiraView(QStringLiteral("MenuView"), geracao);
+    };
+
+    const platform::Value guardado = myShared->getValorCampo(QStringLiteral("deviceToken"));
+    if (guardado.isText() && guardado.textValue() == token) {
+        const auto lisGetNotifications = [this, geracao](const platform::Value &data) {
+            const bool vazio = data[u"vazio"].looseEquals(platform::Value(true));
+            locMostraPrimeiraView(vazio ? QStringLiteral("MenuView") : QStringLiteral("ListaNotificacoes"), geracao);
+        };
+        comum::AMF::send(this, QStringLiteral("notificacoes"), QStringLiteral("getNotifications"), lisGetNotifications,
+                         platform::Value::record({{QStringLiteral("codusuario"), CodUsuarioLogado}}),
+                         {.getError = falhou});
+        return;
+    }
+
+    const auto lisResposta = [this, token, geracao](const platform::Value &resultado) {
+        if (resultado[u"detail"].toInt() == comum::MessageDlg::YES)
+            locCadastraToken(token, geracao);
+        else
+            locMostraPrimeiraView(QStringLiteral("MenuView"), geracao);
+    };
+    comum::MessageDlg::show(TextoCadastroDispositivo, comum::MessageDlg::CONFIRMACAO, nullptr, lisResposta,
+                            comum::MessageDlg::YES | comum::MessageDlg::NO);
+}
+
+void KorvanaMobile::locCadastraToken(const QString &token, int geracao)
+{
+    const bool android = platform::DeviceProperties::platform() == platform::Device::Platform::Android;
+    const platform::Value pedido = platform::Value::record({
+        {QStringLiteral("codusuario"), CodUsuarioLogado},
+        {QStringLiteral("devicetoken"), token},
+        {QStringLiteral("devicename"),
+         platform::DeviceProperties::isSupported() ? platform::DeviceProperties::deviceName() : QStringLiteral("")},
+        {QStringLiteral("os"), android ? QStringLiteral("ANDROID") : QStringLiteral("IOS")},
+        {QStringLiteral("imei"), android ? QStringLiteral("imei") : platform::DeviceProperties::imei()},
+    });
+    const auto lisSetDeviceToken = [this, token, geracao](const platform::Value &) {
+        // Kept only once the server has it: a token it never got is offered again at the next sign-in.
+        myShared->setValorCampo(QStringLiteral("deviceToken"), token);
+        QTimer::singleShot(EsperaMenuAposCadastro, this,
+                           [this, geracao] { locMostraPrimeiraView(QStringLiteral("MenuView"), geracao); });
+    };
+    const auto falhou = [this, geracao](const platform::Value &) {
+        locMostraPrimeiraView(QStringLiteral("MenuView"), geracao);
+    };
+    comum::AMF::send(this, QStringLiteral("perfil"), QStringLiteral("setDeviceToken"), lisSetDeviceToken, pedido,
+                     {.getError = falhou});
+}
+
+void KorvanaMobile::locMostraPrimeiraView(const QString &className, int geracao)
+{
+    if (geracao != m_geracaoPush || m_estadoPush == EstadoPush::Inativo)
+        return;
+    m_estadoPush = EstadoPush::Inativo;
+    static_cast<void>(navigator()->pushView(className));
 }
 // --- end of push registration ---
 

@@ -5,11 +5,16 @@
 #include "platform/NavigatorApplication.h"
 #include "platform/Value.h"
 
+#include <QProperty>
 #include <QString>
 
 #include <memory>
 
 class QTimer;
+
+namespace skins {
+class SkinnableButton;
+}
 
 namespace korvana {
 
@@ -84,13 +89,95 @@ public:
     QTimer *timerIdle = nullptr;
     QTimer *timerDataHora = nullptr;
 
-    // --- Chat ---
-    // The conversation model `comunicador`, the chat roster and unread-message state, the chat status button
-    // with its label and colour, and the module blink timers come with the chat and sign-in work.
+    // --- Chat roster and module blink timers ---
+    // (The conversation model `comunicador` comes with the communicator.)
+    // The operators that the chat server reports as connected: the transport's own list; null when none.
+    platform::Value aOperadores = platform::Value::null();
+    // The entries of aOperadores that the roster keeps, in roster order; null when none.
+    platform::Value aOperadoresComPermissaoComunicador = platform::Value::null();
+    // The roster that the chat screen shows: a new list of those entries at every rebuild; null when none is held.
+    platform::Value dpColaboradores = platform::Value::null();
+    // Chat messages received for conversations not on screen, oldest first. The one list of the app's life: it is
+    // changed in place, never replaced.
+    const platform::Value oMsgNova = platform::Value::list();
+    // Raised by every unread mark; the conversation window sets it back to 0.
+    int countMessage = 0;
+    // The chat status button that every view inherits as its action content: its label is the chat status
+    // ("CHAT OFFLINE" until a transport connects), its look's colour follows colorchat, and a tap opens the chat
+    // screen ComunicadorView.
+    skins::SkinnableButton *btnStatusConexao = nullptr;
+    // Caption of the chat screen's connect button, and the chat status colour as 0xRRGGBB; the transports write both.
+    QProperty<QString> labelConexao{QStringLiteral("Conectar")};
+    QProperty<quint32> colorchat{0xC1392B};
+    // The blink timers, stopped until something starts them, each with the colour its handler alternates between
+    // white (0xFFFFFF) and the alert red (0xFF6666) while it runs; the main menu reads them. timerChat (500 ms) is
+    // the communicator's, started when a chat message is queued; the others (300 ms) are the notes, help-desk,
+    // internal-request, task, forum and knowledge-base modules'.
+    QTimer *timerChat = nullptr;
+    quint32 chatColor = 0xFFFFFF;
+    QTimer *recadoTimer = nullptr;
+    quint32 recadoColor = 0xFFFFFF;
+    QTimer *ticketTimer = nullptr;
+    quint32 ticketColor = 0xFFFFFF;
+    QTimer *ticketInternoTimer = nullptr;
+    quint32 internoColor = 0xFFFFFF;
+    QTimer *alertaTimer = nullptr;
+    quint32 alertaColor = 0xFFFFFF;
+    QTimer *forumTimer = nullptr;
+    quint32 forumColor = 0xFFFFFF;
+    QTimer *conhecimentoTimer = nullptr;
+    quint32 conhecimentoColor = 0xFFFFFF;
+
+    // Rebuilds the roster from aOperadores; the transport calls it after every change of its list.
+    void pblOperadoresSync();
+    // Stops timerChat and marks the roster's entries from which unread messages wait in oMsgNova.
+    void pblOperadoresMensagemNova();
+    // Logout: drops the roster, disconnects the chat when the status button reads online, lets the transport go and
+    // empties oMsgNova, so that nothing of the chat of the ended session reaches the next one.
+    void pblSairSistemaApplication();
+    // The tick handlers of the blink timers, attached to their timers for the app's life.
+    void comunicadorTimerHandler();
+    void recadoTimerHandler();
+    void ticketTimerHandler();
+    void ticketInternoTimerHandler();
+    void alertaTimerHandler();
+    void forumTimerHandler();
+    void conhecimentoTimerHandler();
+
+signals:
+    // dpColaboradores was rebuilt or dropped.
+    void dpColaboradoresChanged();
+
+private:
+    void locCriaChat();
+    QPropertyNotifier m_notificaCorChat;
+
+public:
+    // --- end of chat roster and module blink timers ---
 
     // --- Push registration ---
-    // Registers the device for push notifications after a sign-in and shows the first view after it.
+    // Registers the device for push notifications after a sign-in and then shows the first view: the main menu, or
+    // the notifications list when notifications wait for a device registered before. However the registration ends
+    // (declined, failed, a failing request), the signed-in user reaches one of them, once per sign-in. Without push
+    // support the main menu comes at once.
     void pblPushRegister();
+
+private:
+    enum class EstadoPush { Inativo, AguardandoToken, TratandoToken };
+    void evtPushToken(const QString &token);
+    void evtPushFalhou();
+    void evtNotificacaoSelecionada();
+    void locTokenRecebido(const QString &token, int geracao);
+    void locCadastraToken(const QString &token, int geracao);
+    void locMostraPrimeiraView(const QString &className, int geracao);
+
+    // Where this sign-in's registration stands; each sign-in starts a new generation, so that a late answer of an
+    // earlier one shows nothing.
+    EstadoPush m_estadoPush = EstadoPush::Inativo;
+    int m_geracaoPush = 0;
+
+public:
+    // --- end of push registration ---
 
     // The start-up, run once before the first view is shown.
     void locInicioApp();

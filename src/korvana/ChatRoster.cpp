@@ -1,0 +1,65 @@
+#include "korvana/ChatRoster.h"
+
+#include "comum/ArrayUtil.h"
+#include "comum/StringUtil.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace korvana {
+
+using platform::Value;
+
+Value ChatRoster::monta(const Value &operadores, const Value &perfil, const Value &codUsuarioLogado, bool haTransporte)
+{
+    const Value status = perfil[u"inf_chat"][u"status"];
+    const Value colaboradores = perfil[u"colaboradores"];
+    std::vector<Value> mantidos;
+    for (const Value &operador : operadores.items()) {
+        operador.set(QStringLiteral("nomeSort"), comum::StringUtil::retirarAcentos(operador[u"nome"].toText()));
+        operador.set(QStringLiteral("descricaoStatus"),
+                     comum::ArrayUtil::searchArray(status, QStringLiteral("codstatus"), QStringLiteral("descricao"),
+                                                   operador[u"codstatus"]));
+
+        Value chave;
+        if (haTransporte) {
+            chave = operador[u"codusuario"];
+            if (chave.looseEquals(codUsuarioLogado))
+                continue;
+        } else {
+            chave = Value(operador[u"codigo"].toText().mid(2));
+        }
+        const Value colaborador
+            = comum::ArrayUtil::searchArray(colaboradores, QStringLiteral("codusuario"), QString(), chave);
+        if (!colaborador.isRecord())
+            continue;
+        if (colaborador[u"modulosnegados"].toInt() & BitComunicador)
+            continue;
+        mantidos.push_back(operador);
+    }
+    // Equal names keep the transport's order.
+    std::stable_sort(mantidos.begin(), mantidos.end(),
+                     [](const Value &a, const Value &b) { return a[u"nomeSort"].toText() < b[u"nomeSort"].toText(); });
+    return Value::list(std::move(mantidos));
+}
+
+int ChatRoster::marcaMensagensNovas(const Value &fila, const Value &roster)
+{
+    if (!fila.isList() || !roster.isList())
+        return 0;
+    const qsizetype pendentes = fila.size();
+    int marcas = 0;
+    for (const Value &mensagem : fila.items()) {
+        const Value remetente = mensagem[u"codusuario"];
+        for (const Value &entrada : roster.items()) {
+            if (!entrada[u"codusuario"].looseEquals(remetente))
+                continue;
+            entrada.set(QStringLiteral("msgnova"), true);
+            entrada.set(QStringLiteral("countmessage"), pendentes);
+            ++marcas;
+        }
+    }
+    return marcas;
+}
+
+} // namespace korvana
