@@ -44,6 +44,7 @@ constexpr int TextoErroDados = 10110;
 constexpr int LarguraFormularioTelefone = 280;
 constexpr int LarguraFormularioTablet = 400;
 constexpr int AlturaCampo = 40;
+constexpr int Margem = 20;
 
 KorvanaMobile *app()
 {
@@ -117,7 +118,7 @@ Login::Login(QWidget *parent)
     raiz->addWidget(vExterno);
 
     auto *coluna = new QVBoxLayout(vExterno);
-    coluna->setContentsMargins(20, 20, 20, 20);
+    coluna->setContentsMargins(Margem, Margem, Margem, Margem);
     coluna->setSpacing(0);
     coluna->addStretch(2);
     logo = new icons::Icon(QStringLiteral("logo_korvana"), vExterno);
@@ -166,9 +167,8 @@ Login::Login(QWidget *parent)
 void Login::creationComplete()
 {
     KorvanaMobile *aplicacao = app();
-    const bool tablet = aplicacao && aplicacao->isTablet;
-    logo->setFixedSize(icons::IconCatalogue::logoSize(tablet));
-    vGroupExterno->setFixedWidth(tablet ? LarguraFormularioTablet : LarguraFormularioTelefone);
+    m_tablet = aplicacao && aplicacao->isTablet;
+    locDimensiona(window()->width());
     if (!aplicacao || !aplicacao->myShared)
         return;
 
@@ -182,6 +182,28 @@ void Login::creationComplete()
         bi->show();
     }
     locLeSenha(automatico);
+}
+
+void Login::resizeEvent(QResizeEvent *event)
+{
+    View::resizeEvent(event);
+    locDimensiona(width());
+}
+
+void Login::locDimensiona(int largura)
+{
+    // A desktop screen counts as a tablet while the window may be phone-sized: the sizes give way to the window's
+    // width rather than push it wider, and the logo keeps its ratio.
+    const int disponivel = qMax(0, largura - 2 * Margem);
+    const QSize nominal = icons::IconCatalogue::logoSize(m_tablet);
+    const QSize tamanhoLogo
+        = nominal.width() <= disponivel ? nominal : QSize(disponivel, disponivel * nominal.height() / nominal.width());
+    const int larguraFormulario = qMin(m_tablet ? LarguraFormularioTablet : LarguraFormularioTelefone, disponivel);
+    // Only on a change: each new fixed size makes the window lay itself out again.
+    if (logo->minimumSize() != tamanhoLogo || logo->maximumSize() != tamanhoLogo)
+        logo->setFixedSize(tamanhoLogo);
+    if (vGroupExterno->minimumWidth() != larguraFormulario || vGroupExterno->maximumWidth() != larguraFormulario)
+        vGroupExterno->setFixedWidth(larguraFormulario);
 }
 
 void Login::locLeSenha(bool automatico)

@@ -51,12 +51,15 @@ public:
 
 protected:
     void creationComplete() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Moves a password still kept in the clear out of the login store, then reads the saved password.
     void locLeSenha(bool automatico);
     void locSenhaLida(const platform::Result<QString> &senha, bool automatico);
     platform::Value locRequisicao() const;
+    // The logo and the form at their phone or tablet sizes, narrowed to a window that is not as wide.
+    void locDimensiona(int largura);
 
     void lisGetDominio(const platform::Value &data);
     void lisGetLogin(const platform::Value &data);
@@ -76,6 +79,7 @@ private:
     QWidget *vGroupExterno; // the form: fields and button
     QWidget *vExterno; // the whole content: logo, form and busy indicator
 
+    bool m_tablet = false;
     bool m_logando = false;
     platform::Value m_requisicao;
 };

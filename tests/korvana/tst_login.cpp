@@ -151,25 +151,33 @@ private slots:
         QCOMPARE(AMF::emAndamento(), 0);
     }
 
-    // No action bar; the logo and the form sized for a phone or a tablet; a masked password field.
+    // No action bar; the logo and the form at phone or tablet sizes, narrowed (the logo in its ratio) when the
+    // window is not as wide; a masked password field.
     void looks_data()
     {
         QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QSize>("janela");
         QTest::addColumn<QSize>("logo");
         QTest::addColumn<int>("largura");
-        QTest::newRow("phone") << false << QSize(165, 60) << 280;
-        QTest::newRow("tablet") << true << QSize(440, 160) << 400;
+        QTest::newRow("phone") << false << QSize(360, 640) << QSize(165, 60) << 280;
+        QTest::newRow("tablet") << true << QSize(800, 1280) << QSize(440, 160) << 400;
+        QTest::newRow("tablet sizes, phone window") << true << QSize(360, 640) << QSize(320, 116) << 320;
     }
     void looks()
     {
         QFETCH(bool, tablet);
+        QFETCH(QSize, janela);
         QFETCH(QSize, logo);
         QFETCH(int, largura);
         app().isTablet = tablet;
+        app().resize(janela);
         novaTela();
-        QVERIFY(!tela()->actionBarVisible());
+        app().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app()));
+        QCOMPARE(app().size(), janela);
         QCOMPARE(filho("logo")->size(), logo);
         QCOMPARE(filho("vGroupExterno")->width(), largura);
+        QVERIFY(!tela()->actionBarVisible());
         QVERIFY(formularioVisivel());
         QVERIFY(!biVisivel());
         QCOMPARE(campo("edtSenha")->echoMode(), QLineEdit::Password);
