@@ -276,6 +276,18 @@ private slots:
         QVERIFY(!arquivoDoLogin().isEmpty());
     }
 
+    // A credential store that refuses the password: the next start must not sign in by itself without one.
+    void refusedPasswordTurnsAutomaticSignInOff()
+    {
+        preenche("ana@acme.com", Senha, "acme");
+        credenciais->failNext();
+        pressiona();
+        esperaMenu();
+        QTRY_COMPARE(app().myShared->getValorCampo("autoLogin"), Value(false));
+        QVERIFY(!credenciais->contains("pass"));
+        QCOMPARE(app().myShared->getValorCampo("emailLogin"), Value("ana@acme.com"));
+    }
+
     // The four flags are set by 1, "1" and true, and cleared by anything else; the session's active flag goes back
     // in every request.
     void flags_data()
