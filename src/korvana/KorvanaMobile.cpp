@@ -13,6 +13,7 @@
 #include "korvana/RelogioServidor.h"
 #include "korvana/StandInView.h"
 #include "korvana/comunicador/Chat.h"
+#include "korvana/notificacoes/ListaNotificacoes.h"
 #include "platform/AppLifecycle.h"
 #include "platform/Callback.h"
 #include "platform/CoreExtension.h"
@@ -40,10 +41,14 @@ KorvanaMobile::KorvanaMobile(QWidget *parent)
     });
 
     navigator()->registry().registerView<Login>(QStringLiteral("Login"));
-    // --- Activation (gateway client): the notifications list it pushes ---
-    // Screens still to be built stand in under their names until their real views replace them.
-    StandInView::registerAll(navigator()->registry(), {QStringLiteral("ListaNotificacoes")});
-    // --- Main menu and settings, and the first screens of the modules that the menu opens ---
+    // --- Notifications list, and the screens it opens that are still to be built ---
+    navigator()->registry().registerView<notificacoes::ListaNotificacoes>(QStringLiteral("ListaNotificacoes"));
+    StandInView::registerAll(navigator()->registry(),
+                             {"RecadosView", "ForumItemsView", "TarefaView", "GestaoCInformacaoView",
+                              "GestaoCInformacaoHTML", "GestaoCPerguntasRespostas", "GestaoCListaPendencias",
+                              "SolicitacaoTicket", "HelpDeskTicket", "FormularioPopView"});
+    // --- Main menu and settings, and the first screens of the modules that the menu opens (stand-ins until the
+    // modules come) ---
     navigator()->registry().registerView<MenuView>(QStringLiteral("MenuView"));
     navigator()->registry().registerView<Configuracoes>(QStringLiteral("Configuracoes"));
     StandInView::registerAll(navigator()->registry(),

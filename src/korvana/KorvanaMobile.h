@@ -2,6 +2,7 @@
 
 #include "comum/Imagens.h"
 #include "comum/SharedObject.h"
+#include "korvana/CacheFotosColaboradores.h" // co-worker photo cache
 #include "platform/NavigatorApplication.h"
 #include "platform/Value.h"
 
@@ -86,6 +87,8 @@ public:
     // One empty list shared by every list view: showing it blanks a list, and its identity tells that no rows are
     // shown. It stays empty.
     const platform::Value aArrayVazio = platform::Value::list();
+    // --- Co-worker photo cache: each sign-in's photo walk runs here, under whatever view is shown ---
+    CacheFotosColaboradores *const cacheFotos = new CacheFotosColaboradores(this);
     // The "new" mark that list rows show on unread entries.
     static constexpr comum::Imagem imgNovoo{"imgNovoo", ":/korvana/imagens/imgNovoo.svg"};
     // Idle timer and server clock, made by the profile installation; none before.

@@ -36,6 +36,8 @@ public:
     // installed store is not owned here, and installing nullptr puts the keychain back.
     static CredentialStore &instance();
     static void setInstance(CredentialStore *store);
+    // The store installed with setInstance, or null while the keychain serves.
+    static CredentialStore *installed() { return s_installed; }
 
 private:
     static CredentialStore *s_installed;

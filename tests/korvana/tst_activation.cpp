@@ -80,7 +80,8 @@ private slots:
         ativa();
         QTRY_COMPARE(AMF::emAndamento(), 0);
 
-        QCOMPARE(gw.requests().size(), 1);
+        // The list, once shown, asks for its entries again itself.
+        QCOMPARE(gw.requests().size(), pilha.size() == 2 ? 2 : 1);
         const Value pedido = gw.requests().at(0).request;
         QCOMPARE(gw.requests().at(0).method, QString("notificacoes.getNotifications"));
         QCOMPARE(pedido["codusuario"], Value("51"));
@@ -104,14 +105,14 @@ private slots:
         QVERIFY(app().navigator()->dataAt(2).isAbsent());
     }
 
-    // The stand-in list names itself and shows the data object it was pushed with.
+    // A stand-in names itself and shows the data object it was pushed with.
     void standInShowsItsData()
     {
-        QVERIFY(app().navigator()->pushView("ListaNotificacoes", json(R"({"codlanca":12})")));
-        const auto *lista = dynamic_cast<korvana::StandInView *>(app().activeView());
-        QVERIFY(lista);
-        const QString texto = lista->findChild<QLabel *>("lblConteudo")->text();
-        QVERIFY2(texto.contains("ListaNotificacoes") && texto.contains("12"), qPrintable(texto));
+        QVERIFY(app().navigator()->pushView("HelpDeskMenu", json(R"({"codlanca":12})")));
+        const auto *menu = dynamic_cast<korvana::StandInView *>(app().activeView());
+        QVERIFY(menu);
+        const QString texto = menu->findChild<QLabel *>("lblConteudo")->text();
+        QVERIFY2(texto.contains("HelpDeskMenu") && texto.contains("12"), qPrintable(texto));
     }
 };
 

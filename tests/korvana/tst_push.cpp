@@ -179,7 +179,11 @@ private slots:
         push->emitToken("tok-1");
         QTRY_COMPARE(pilha(), esperada);
         QTRY_COMPARE(AMF::emAndamento(), 0);
-        QCOMPARE(metodos(), QStringList({"notificacoes.getNotifications"}));
+        // The list, once shown, asks for its entries again itself.
+        QStringList pedidos{"notificacoes.getNotifications"};
+        if (esperada == ComLista)
+            pedidos.append("notificacoes.getNotifications");
+        QCOMPARE(metodos(), pedidos);
         QCOMPARE(gw.requests().at(0).request["codusuario"], Value("51"));
         QVERIFY(app().navigator()->dataAt(1).isAbsent());
     }

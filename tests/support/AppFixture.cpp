@@ -6,6 +6,7 @@
 #include "korvana/KorvanaMobile.h"
 #include "platform/Device.h"
 #include "platform/LocalStore.h"
+#include "platform/MemoryCredentialStore.h"
 #include "platform/View.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,11 @@ using platform::Value;
 AppFixture::AppFixture(const QString &gateway)
 {
     platform::LocalStore::setDirectory(m_dir.path());
+    // Tests never reach the device's keychain unless they ask for it.
+    if (!platform::CredentialStore::installed()) {
+        m_credenciais = std::make_unique<platform::MemoryCredentialStore>();
+        platform::CredentialStore::setInstance(m_credenciais.get());
+    }
     m_app = std::make_unique<korvana::KorvanaMobile>();
     m_app->start();
     m_app->strCaminhoGateway = gateway;
@@ -29,6 +35,8 @@ AppFixture::~AppFixture()
 {
     m_app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (m_credenciais)
+        platform::CredentialStore::setInstance(nullptr);
     platform::LocalStore::setDirectory({});
     platform::Device::setPlatform(std::nullopt);
     platform::Device::setClock({});

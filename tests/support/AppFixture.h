@@ -12,13 +12,14 @@ namespace korvana {
 class KorvanaMobile;
 }
 namespace platform {
+class MemoryCredentialStore;
 class View;
 }
 
 namespace testutil {
 
 // A started application object for tests that go through the gateway client: the login store in a temporary
-// folder, the platform kind and device clock given by the test, and every request sent to `gateway`. Make one per
+// folder, an in-memory credential store unless the test installed its own, the platform kind and device clock given by the test, and every request sent to `gateway`. Make one per
 // test function; the destructor puts the platform settings back and lets deferred deletions run.
 class AppFixture
 {
@@ -34,6 +35,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<platform::MemoryCredentialStore> m_credenciais;
     std::unique_ptr<korvana::KorvanaMobile> m_app;
 };
 

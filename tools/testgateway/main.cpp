@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QUrl>
 
 #include <cstdio>
@@ -36,7 +37,8 @@ int main(int argc, char **argv)
         QStringLiteral("N"));
     const QCommandLineOption dataOption(QStringLiteral("data"),
                                         QStringLiteral("Folder of <folder>.<metodo>.json replies to answer from "
-                                                       "in place of the built-in demo data."),
+                                                       "in place of the built-in demo data; the files of its "
+                                                       "\"fotos\" folder are served under /fotos/."),
                                         QStringLiteral("DIR"));
     parser.addOptions({portOption, dataOption});
     parser.process(app);
@@ -64,6 +66,8 @@ int main(int argc, char **argv)
         say(QStringLiteral("request %1").arg(testutil::TestGateway::methodOf(request)));
         return demo.value().answer(request);
     });
+    // The co-workers' photos that the sign-in reply points at, from the data folder's "fotos".
+    gateway.serveFiles(QStringLiteral("/fotos/"), QDir(folder).filePath(QStringLiteral("fotos")));
     if (const platform::Status started = gateway.start(port); !started) {
         say(QStringLiteral("korvana-testgateway: %1").arg(started.errorMessage()));
         return 1;

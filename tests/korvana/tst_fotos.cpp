@@ -1,0 +1,169 @@
+#include "korvana/CacheFotosColaboradores.h"
+#include "platform/LocalStore.h"
+#include "support/TestGateway.h"
+#include "support/ValueTestUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <optional>
+
+using korvana::CacheFotosColaboradores;
+using platform::Value;
+using testutil::TestGateway;
+
+// The co-worker photo cache: one file per co-worker, fetched one after another from the photo prefix over
+// loopback, never overwritten, only under plain names, and a failed fetch ends the walk.
+class TestFotos : public QObject
+{
+    Q_OBJECT
+
+    TestGateway gw;
+    QTemporaryDir servidor; // the photos the gateway serves
+    std::optional<QTemporaryDir> aparelho; // the app's data directory
+    std::optional<CacheFotosColaboradores> cache;
+
+    void noServidor(const QString &nome, const QByteArray &bytes)
+    {
+        QFile arquivo(QDir(servidor.path()).filePath(nome));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(bytes);
+    }
+    static QByteArray lido(const QString &caminho)
+    {
+        QFile arquivo(caminho);
+        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+    }
+    static Value colaboradores(const QStringList &fotos)
+    {
+        Value lista = Value::list();
+        int codigo = 50;
+        for (const QString &foto : fotos)
+            lista.append(Value::record({{"codusuario", ++codigo}, {"foto", foto}}));
+        return lista;
+    }
+    // Runs one walk to its end.
+    void passeio(const QStringList &fotos)
+    {
+        QSignalSpy fim(&*cache, &CacheFotosColaboradores::passeioTerminado);
+        cache->pblBaixaFotos(colaboradores(fotos), gw.url("/fotos/p/"));
+        QCOMPARE(cache->emAndamento(), 1);
+        QTRY_COMPARE(fim.size(), 1);
+        QCOMPARE(cache->emAndamento(), 0);
+    }
+    QStringList gravadas() const { return QDir(CacheFotosColaboradores::storageDir()).entryList(QDir::Files); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(gw.start());
+        gw.serveFiles("/fotos/p/", servidor.path());
+        noServidor("ana.png", "ana");
+        noServidor("bruno.jpg", "bruno");
+        noServidor("caio.png", QByteArray(5000, 'c'));
+    }
+    void init()
+    {
+        aparelho.emplace();
+        platform::LocalStore::setDirectory(aparelho->path());
+        cache.emplace();
+    }
+    void cleanup()
+    {
+        cache.reset();
+        platform::LocalStore::setDirectory({});
+        aparelho.reset();
+    }
+
+    void threeCoworkersThreeFiles()
+    {
+        passeio({"ana.png", "bruno.jpg", "caio.png"});
+        QCOMPARE(gravadas(), QStringList({"ana.png", "bruno.jpg", "caio.png"}));
+        QCOMPARE(lido(CacheFotosColaboradores::arquivo("bruno.jpg")), QByteArray("bruno"));
+        QCOMPARE(lido(CacheFotosColaboradores::arquivo("caio.png")), QByteArray(5000, 'c'));
+    }
+
+    // A file once there is never replaced, by a later walk or by another walk running beside it.
+    void existingFileStays()
+    {
+        QVERIFY(QDir().mkpath(CacheFotosColaboradores::storageDir()));
+        QFile antiga(CacheFotosColaboradores::arquivo("ana.png"));
+        QVERIFY(antiga.open(QIODevice::WriteOnly));
+        antiga.write("foto antiga");
+        antiga.close();
+
+        QSignalSpy fim(&*cache, &CacheFotosColaboradores::passeioTerminado);
+        cache->pblBaixaFotos(colaboradores({"ana.png", "bruno.jpg"}), gw.url("/fotos/p/"));
+        cache->pblBaixaFotos(colaboradores({"bruno.jpg", "ana.png"}), gw.url("/fotos/p/"));
+        QCOMPARE(cache->emAndamento(), 2);
+        QTRY_COMPARE(fim.size(), 2);
+        QCOMPARE(lido(CacheFotosColaboradores::arquivo("ana.png")), QByteArray("foto antiga"));
+        QCOMPARE(lido(CacheFotosColaboradores::arquivo("bruno.jpg")), QByteArray("bruno"));
+    }
+
+    // Names that are not plain file names are skipped; the walk goes on with the next co-worker.
+    void unsafeNamesSkipped()
+    {
+        noServidor("x", "x");
+        passeio({"../x", "", "..", ".", ".oculto", "a/b", "a\\b", "caio.png"});
+        QCOMPARE(gravadas(), QStringList({"caio.png"}));
+        QVERIFY(!QFile::exists(QDir(aparelho->path()).filePath("x")));
+        QCOMPARE(QDir(aparelho->path()).entryList(QDir::Files), QStringList());
+    }
+
+    // A fetch that fails ends the walk: nothing after it is fetched, what was written stays.
+    void failedFetchEndsTheWalk_data()
+    {
+        QTest::addColumn<QStringList>("fotos");
+        QTest::addColumn<QStringList>("gravadas");
+        QTest::newRow("404 first") << QStringList({"falta.png", "ana.png"}) << QStringList();
+        QTest::newRow("404 after one") << QStringList({"ana.png", "falta.png", "bruno.jpg"})
+                                       << QStringList({"ana.png"});
+    }
+    void failedFetchEndsTheWalk()
+    {
+        QFETCH(QStringList, fotos);
+        QFETCH(QStringList, gravadas);
+        passeio(fotos);
+        QCOMPARE(this->gravadas(), gravadas);
+    }
+
+    // A photo prefix that is no web address fetches nothing.
+    void prefixNotHttp()
+    {
+        QSignalSpy fim(&*cache, &CacheFotosColaboradores::passeioTerminado);
+        cache->pblBaixaFotos(colaboradores({"ana.png"}), QUrl::fromLocalFile(servidor.path() + "/").toString());
+        QTRY_COMPARE(fim.size(), 1);
+        QCOMPARE(gravadas(), QStringList());
+    }
+
+    void plainNames_data()
+    {
+        QTest::addColumn<QString>("foto");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("name") << "ana.png" << true;
+        QTest::newRow("blank inside") << "ana souza.jpg" << true;
+        QTest::newRow("dots inside") << "a..b.png" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("leading dot") << ".ana.png" << false;
+        QTest::newRow("up") << "../x" << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("absolute") << "/etc/passwd" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+    }
+    void plainNames()
+    {
+        QFETCH(QString, foto);
+        QFETCH(bool, valido);
+        QCOMPARE(CacheFotosColaboradores::nomeValido(foto), valido);
+        QCOMPARE(CacheFotosColaboradores::arquivo(foto).isEmpty(), !valido);
+    }
+};
+
+QTEST_MAIN(TestFotos)
+#include "tst_fotos.moc"

@@ -1,0 +1,163 @@
+#include "comum/AMF.h"
+#include "comum/language.h"
+#include "korvana/CacheFotosColaboradores.h"
+#include "korvana/KorvanaMobile.h"
+#include "korvana/Login.h"
+#include "platform/CredentialStore.h"
+#include "platform/MemoryCredentialStore.h"
+#include "platform/ViewNavigator.h"
+#include "support/AppFixture.h"
+#include "support/GatewayProbe.h"
+#include "support/ValueTestUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QtTest/QtTest>
+
+#include <optional>
+
+using korvana::KorvanaMobile;
+using korvana::Login;
+using platform::Value;
+
+namespace {
+
+QString gatewayProgram()
+{
+    const QString given = qEnvironmentVariable("KORVANA_TESTGATEWAY");
+    if (!given.isEmpty())
+        return given;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/testgateway/korvana-testgateway");
+}
+
+// The demo account as the demo data holds it: the e-mail, the company code and the password's digest (the data
+// keeps no plain password, so the sign-in is started with the digest itself).
+struct ContaDemo
+{
+    QString email;
+    QString sigla;
+    QString senhaMd5;
+};
+
+ContaDemo contaDemo()
+{
+    QFile arquivo(QStringLiteral(KORVANA_SOURCE_DIR "/tools/testgateway/demo/login.getLogin.json"));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {};
+    const platform::Result<Value> respostas = Value::fromJson(arquivo.readAll());
+    if (!respostas)
+        return {};
+    const Value quando = respostas.value().at(0)["when"];
+    return {quando["email"].toText(), quando["empresalogada"].toText(), quando["senha"].toText()};
+}
+
+} // namespace
+
+// The sign-in against the standalone local gateway answering from its demo data, as scripts/demo runs it: the demo
+// account reaches the main menu and its co-workers' photos arrive; a wrong password and an unknown e-mail are
+// refused as the server would.
+class TestLoginDemo : public QObject
+{
+    Q_OBJECT
+
+    QProcess programa;
+    quint16 porta = 0;
+    ContaDemo conta;
+    std::optional<platform::MemoryCredentialStore> credenciais;
+    std::optional<testutil::AppFixture> fx;
+
+    KorvanaMobile &app() { return fx->app(); }
+    Login *tela() { return dynamic_cast<Login *>(app().activeView()); }
+    QLineEdit *campo(const char *nome) { return tela()->findChild<QLineEdit *>(nome); }
+    void entra(const QString &email, const QString &senhaMd5)
+    {
+        campo("edtEmail")->setText(email);
+        campo("edtSigla")->setText(conta.sigla);
+        tela()->pblLoginSistema(Value::record({{"email", email}, {"senha", senhaMd5}}));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        conta = contaDemo();
+        QVERIFY(!conta.email.isEmpty() && !conta.sigla.isEmpty() && conta.senhaMd5.size() == 32);
+        porta = testutil::freePort();
+        programa.start(gatewayProgram(), {"--port", QString::number(porta)});
+        QVERIFY(programa.waitForStarted(10000));
+        QByteArray saida;
+        while (!saida.contains("listening on")) {
+            QVERIFY2(programa.waitForReadyRead(10000), saida.constData());
+            saida += programa.readAll();
+        }
+        qputenv("KORVANA_GATEWAY",
+                QStringLiteral("http://127.0.0.1:%1/korvana/services/handlernew.php").arg(porta).toUtf8());
+    }
+    void cleanupTestCase()
+    {
+        qunsetenv("KORVANA_GATEWAY");
+        programa.terminate();
+        programa.waitForFinished(10000);
+    }
+    void init()
+    {
+        credenciais.emplace();
+        platform::CredentialStore::setInstance(&*credenciais);
+        fx.emplace(QString());
+        QVERIFY(tela());
+        QCoreApplication::processEvents();
+    }
+    void cleanup()
+    {
+        fx.reset();
+        platform::CredentialStore::setInstance(nullptr);
+        credenciais.reset();
+        QCOMPARE(comum::AMF::emAndamento(), 0);
+    }
+
+    void demoAccountReachesTheMenu()
+    {
+        entra(conta.email, conta.senhaMd5);
+        QTRY_COMPARE(app().navigator()->classNames(), QStringList({"Login", "MenuView"}));
+        QCOMPARE(app().strCaminhoGateway,
+                 QStringLiteral("http://localhost:%1/korvana/services/handlernew.php").arg(porta));
+        QCOMPARE(app().glbEmpresaLogada, conta.sigla);
+        QVERIFY(app().isLogado);
+        QCOMPARE(app().idioma, QString("pt_BR"));
+        QVERIFY(app().aCustom.has("empresas") && app().aCustom.has("clientes"));
+
+        // Every co-worker with a photo gets its file, served by the demo gateway.
+        const Value colaboradores = app().aUserLogged["colaboradores"];
+        QVERIFY(colaboradores.size() >= 3);
+        QTRY_COMPARE(app().cacheFotos->emAndamento(), 0);
+        for (const Value &colaborador : colaboradores.items()) {
+            const QString foto = colaborador["foto"].toText();
+            if (foto.isEmpty())
+                continue;
+            QFile arquivo(korvana::CacheFotosColaboradores::arquivo(foto));
+            QVERIFY2(arquivo.open(QIODevice::ReadOnly), qPrintable(foto));
+            QVERIFY(arquivo.readAll().startsWith("\x89PNG"));
+        }
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<bool>("contaConhecida");
+        QTest::addColumn<int>("texto");
+        QTest::newRow("wrong password") << true << 10085;
+        QTest::newRow("unknown e-mail") << false << 10084;
+    }
+    void refusals()
+    {
+        QFETCH(bool, contaConhecida);
+        QFETCH(int, texto);
+        entra(contaConhecida ? conta.email : QStringLiteral("ninguem@acme.example"), QString(32, u'0'));
+        QTRY_COMPARE(testutil::caixas(tela()).size(), 1);
+        QVERIFY(testutil::caixas(tela()).at(0).texto.endsWith(comum::language::lg(texto)));
+        QCOMPARE(app().navigator()->classNames(), QStringList({"Login"}));
+    }
+};
+
+QTEST_MAIN(TestLoginDemo)
+#include "tst_logindemo.moc"
