@@ -1,0 +1,199 @@
+#include "comum/AMF.h"
+#include "controls/Button.h"
+#include "korvana/Configuracoes.h"
+#include "korvana/KorvanaMobile.h"
+#include "korvana/Login.h"
+#include "korvana/MenuView.h"
+#include "korvana/notificacoes/ListaNotificacoes.h"
+#include "platform/AppLifecycle.h"
+#include "platform/CredentialStore.h"
+#include "platform/MemoryCredentialStore.h"
+#include "platform/RecordList.h"
+#include "platform/Screen.h"
+#include "platform/ViewNavigator.h"
+#include "skins/SkinnableButton.h"
+#include "support/AppFixture.h"
+#include "support/GatewayProbe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest/QtTest>
+
+#include <optional>
+
+using korvana::KorvanaMobile;
+using korvana::MenuView;
+using platform::Value;
+
+namespace {
+
+QString gatewayProgram()
+{
+    const QString given = qEnvironmentVariable("KORVANA_TESTGATEWAY");
+    if (!given.isEmpty())
+        return given;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/testgateway/korvana-testgateway");
+}
+
+// One entry of the account that scripts/demo prints for the person trying the app.
+QString contaDemo(const char *campo)
+{
+    QFile arquivo(QStringLiteral(KORVANA_SOURCE_DIR "/scripts/demo-account"));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpression linha(QStringLiteral("^demo_%1=\"([^\"]*)\"$").arg(QString::fromLatin1(campo)),
+                                   QRegularExpression::MultilineOption);
+    return linha.match(QString::fromUtf8(arquivo.readAll())).captured(1);
+}
+
+} // namespace
+
+// The home screens tried as a new user would, against the standalone local gateway answering from its demo data
+// (as scripts/demo runs it): sign in, the menu with its tiles, the notifications list, the tiles blinking for the
+// modules it named, an alert shortcut, the settings and logout back to an empty sign-in form. With
+// KORVANA_SCREENS_DIR set, each step is also written there as a PNG.
+class TestMenuViewDemo : public QObject
+{
+    Q_OBJECT
+
+    QProcess programa;
+    std::optional<platform::MemoryCredentialStore> credenciais;
+    std::optional<testutil::AppFixture> fx;
+    int passo = 0;
+
+    KorvanaMobile &app() { return fx->app(); }
+    QStringList pilha() { return app().navigator()->classNames(); }
+    template<typename V>
+    V *tela()
+    {
+        return dynamic_cast<V *>(app().activeView());
+    }
+    QLineEdit *campo(const char *nome) { return tela<korvana::Login>()->findChild<QLineEdit *>(nome); }
+    void foto(const QString &nome)
+    {
+        const QString pasta = qEnvironmentVariable("KORVANA_SCREENS_DIR");
+        if (pasta.isEmpty() || !QDir().mkpath(pasta))
+            return;
+        // Only for the picture: the screen's layout and painting settle first.
+        QTest::qWait(200);
+        app().grab().save(QDir(pasta).filePath(QStringLiteral("demo-%1-%2.png").arg(++passo).arg(nome)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const quint16 porta = testutil::freePort();
+        programa.start(gatewayProgram(), {"--port", QString::number(porta)});
+        QVERIFY(programa.waitForStarted(10000));
+        QByteArray saida;
+        while (!saida.contains("listening on")) {
+            QVERIFY2(programa.waitForReadyRead(10000), saida.constData());
+            saida += programa.readAll();
+        }
+        qputenv("KORVANA_GATEWAY",
+                QStringLiteral("http://127.0.0.1:%1/korvana/services/handlernew.php").arg(porta).toUtf8());
+    }
+    void cleanupTestCase()
+    {
+        qunsetenv("KORVANA_GATEWAY");
+        programa.terminate();
+        programa.waitForFinished(10000);
+    }
+    void init()
+    {
+        credenciais.emplace();
+        platform::CredentialStore::setInstance(&*credenciais);
+        // A 5-inch phone, for the app and for the chrome's looks alike.
+        platform::Screen::setMetrics({QSize(1080, 1920), 480});
+        fx.emplace(QString());
+        app().resize(360, 640);
+        app().show();
+        QVERIFY(tela<korvana::Login>());
+    }
+    void cleanup()
+    {
+        fx.reset();
+        platform::Screen::resetMetrics();
+        platform::CredentialStore::setInstance(nullptr);
+        credenciais.reset();
+        QCOMPARE(comum::AMF::emAndamento(), 0);
+    }
+
+    void walkThroughTheHomeScreens()
+    {
+        const QString email = contaDemo("email");
+        const QString senha = contaDemo("password");
+        const QString sigla = contaDemo("sigla");
+        QVERIFY(!email.isEmpty() && !senha.isEmpty() && !sigla.isEmpty());
+
+        // Sign in as the person would, through the form.
+        foto("signin");
+        campo("edtEmail")->setText(email);
+        campo("edtSenha")->setText(senha);
+        campo("edtSigla")->setText(sigla);
+        QTest::mouseClick(tela<korvana::Login>()->findChild<controls::Button *>("btnEntrar"), Qt::LeftButton);
+        QTRY_COMPARE(pilha(), QStringList({"Login", "MenuView"}));
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        MenuView *menu = tela<MenuView>();
+        QTRY_COMPARE(menu->currentState(), MenuView::portraitPhone);
+        QCOMPARE(menu->title(), QString("Início"));
+        int tiles = 0;
+        for (const auto *botao : menu->vExterno->findChildren<skins::SkinnableButton *>())
+            tiles += botao->isVisibleTo(menu) ? 1 : 0;
+        QCOMPARE(tiles, 9);
+        foto("menu");
+
+        // Coming back to the app while notifications wait brings their list.
+        app().lifecycle()->notifyActivated();
+        QTRY_COMPARE(pilha(), QStringList({"Login", "MenuView", "ListaNotificacoes"}));
+        auto *lista = tela<korvana::notificacoes::ListaNotificacoes>();
+        QVERIFY(lista);
+        auto *linhas = lista->findChild<platform::RecordList *>("lstNotificacoes");
+        QTRY_COMPARE(linhas->count(), 9);
+        foto("notifications");
+        // Each module they named blinks on the menu.
+        for (QTimer *timer : {app().recadoTimer, app().forumTimer, app().alertaTimer, app().conhecimentoTimer,
+                              app().ticketInternoTimer, app().ticketTimer})
+            QVERIFY2(timer->isActive(), qPrintable(timer->objectName()));
+
+        QTest::mouseClick(lista->findChild<controls::Button *>("btnFechar"), Qt::LeftButton);
+        QTRY_VERIFY(tela<MenuView>());
+        menu = tela<MenuView>();
+        auto *helpDesk = menu->findChild<skins::SkinnableButton *>("btnHelpDeskpp");
+        QTRY_COMPARE(helpDesk->skinClass(), QString("TDrsHelpDeskAlerta"));
+        foto("menu-blinking");
+
+        // The help-desk tile opens the unread ticket alerts while it blinks, and blinks no more afterwards.
+        QTest::mouseClick(helpDesk, Qt::LeftButton);
+        QTRY_COMPARE(pilha().constLast(), QString("HelpDeskAlertas"));
+        const Value alertas = app().navigator()->dataAt(app().navigator()->length() - 1);
+        QVERIFY(alertas.isList() && alertas.size() == 1);
+        QCOMPARE(alertas[0]["codticket"], Value("4512"));
+        QVERIFY(!app().ticketTimer->isActive());
+        foto("helpdesk-alerts");
+        QTest::mouseClick(app().btnVoltar(), Qt::LeftButton);
+        QTRY_VERIFY(tela<MenuView>());
+
+        // Settings, and logout back to an empty form that waits for the user.
+        QTest::mouseClick(tela<MenuView>()->btnConfiguracoes, Qt::LeftButton);
+        QTRY_VERIFY(tela<korvana::Configuracoes>());
+        foto("settings");
+        QTest::mouseClick(tela<korvana::Configuracoes>()->lblLogout, Qt::LeftButton);
+        QCOMPARE(pilha(), QStringList({"Login"}));
+        QTRY_VERIFY(!credenciais->contains("pass"));
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        QCOMPARE(campo("edtEmail")->text(), QString());
+        QCOMPARE(campo("edtSenha")->text(), QString());
+        QCOMPARE(campo("edtSigla")->text(), QString());
+        QVERIFY(campo("edtEmail")->isVisibleTo(tela<korvana::Login>()));
+        QVERIFY(!tela<korvana::Login>()->logando());
+        foto("signin-after-logout");
+    }
+};
+
+QTEST_MAIN(TestMenuViewDemo)
+#include "tst_menuviewdemo.moc"
