@@ -203,8 +203,8 @@ void KorvanaMobile::evtAtivado()
     if (!isLogado)
         return;
     const auto lisGetNotifications = [this](const platform::Value &data) {
-        // The list is pushed over whatever is shown by then.
-        if (!data["vazio"].looseEquals(platform::Value(true))) {
+        // The list is pushed over whatever is shown by then, unless the user has logged out meanwhile (logout).
+        if (isLogado && !data["vazio"].looseEquals(platform::Value(true))) {
             pblAlertaModulos(data); // module blink timers
             static_cast<void>(navigator()->pushView(QStringLiteral("ListaNotificacoes")));
         }

@@ -171,6 +171,22 @@ private slots:
         QCOMPARE(pilha(), QStringList({"Login"}));
     }
 
+    // An answer to an activation of the ended sign-in that arrives after logout shows nothing over the sign-in view.
+    void lateActivationReplyAfterLogout()
+    {
+        gw.on("notificacoes.getNotifications", [](const Value &) {
+            return testutil::GatewayReply::success(testutil::json("[{\"codlanca\":1,\"recurso\":\"h\"}]")).delayed(300);
+        });
+        QPointer<Configuracoes> view = entra();
+        app().lifecycle()->notifyActivated();
+        QTRY_COMPARE(gw.requests().size(), 1);
+        view->lblLogout_clickHandler();
+        QTRY_COMPARE(AMF::emAndamento(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(pilha(), QStringList({"Login"}));
+        QVERIFY(!app().ticketTimer->isActive());
+    }
+
     // A device that keeps refusing the writes warns on each, and logout still runs to the end.
     void logoutWithTheStoreFull()
     {
