@@ -20,11 +20,9 @@ using platform::Value;
 
 namespace {
 
-const QString LojaLogin = QStringLiteral("PindoroLogin_2");
-// The credential-store entry of the password saved at sign-in.
-const QString ChaveSenha = QStringLiteral("pass");
-// The maker's own company code, under which the next sign-in asks for its company's domain.
-const QString EmpresaCentral = QStringLiteral("drs");
+const QString &LojaLogin = KorvanaMobile::LOJA_LOGIN;
+const QString &ChaveSenha = KorvanaMobile::CHAVE_SENHA;
+const QString &EmpresaCentral = KorvanaMobile::EMPRESA_CENTRAL;
 
 const QColor Fundo(0xEC, 0xEF, 0xF1);
 const QColor CorTexto(0x2C, 0x3E, 0x50);

@@ -89,7 +89,7 @@ void KorvanaMobile::locInicioApp()
     // --- Activation (gateway client) ---
     connect(lifecycle(), &platform::AppLifecycle::activated, this, &KorvanaMobile::evtAtivado, Qt::UniqueConnection);
 
-    myShared = std::make_unique<comum::SharedObject>(QStringLiteral("PindoroLogin_2"));
+    myShared = std::make_unique<comum::SharedObject>(LOJA_LOGIN);
     const QString idiomaGravado = myShared->getValorCampo(QStringLiteral("idioma")).toText();
     if (!idiomaGravado.isEmpty())
         idioma = idiomaGravado;

@@ -49,6 +49,11 @@ public:
     // The kind of host that shared code asks for; its desktop-shell ("aldrun") and web-page ("browser") branches
     // never run here.
     static inline const QString tipoBrowser = QStringLiteral("mobile");
+    // The login store's name; the credential-store entry of the password saved at sign-in; the maker's own
+    // company code, under which the central gateway is asked for a company's domain (and set again at logout).
+    static inline const QString LOJA_LOGIN = QStringLiteral("PindoroLogin_2");
+    static inline const QString CHAVE_SENHA = QStringLiteral("pass");
+    static inline const QString EMPRESA_CENTRAL = QStringLiteral("drs");
 
     // --- Sign-in session ---
     // Code of the signed-in user; null (sent so) before the first sign-in, kept by logout.

@@ -29,12 +29,11 @@ using platform::Value;
 
 namespace {
 
-// The maker's own company code, under which the central gateway is asked for a company's domain.
-const QString EmpresaCentral = QStringLiteral("drs");
 const QString CaminhoCentral = QStringLiteral("/services/handlernew.php");
 const QString CaminhoLocal = QStringLiteral("/korvana/services/handlernew.php");
-// The credential-store entry of the saved password, and the login-store key an older client kept it under.
-const QString ChaveSenha = QStringLiteral("pass");
+// The credential-store entry of the saved password is also the login-store key an older client kept it under.
+const QString &ChaveSenha = KorvanaMobile::CHAVE_SENHA;
+const QString &EmpresaCentral = KorvanaMobile::EMPRESA_CENTRAL;
 
 constexpr int TextoSemConta = 10083;
 constexpr int TextoPecaAcesso = 10084;
