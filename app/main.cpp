@@ -1,6 +1,9 @@
 #include "korvana/KorvanaMobile.h"
 #include "korvana/mySplashScreen.h"
 
+#include "platform/Device.h"
+#include "platform/Screen.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSplashScreen>
@@ -14,14 +17,22 @@ int main(int argc, char *argv[])
 
     QElapsedTimer desdeOInicio;
     desdeOInicio.start();
+    // On a desktop the window is the device: the tablet test and the layouts follow the device it stands in for.
+    QSize tamanhoJanela = platform::NavigatorApplication::phoneSize();
+    if (platform::Device::platform() == platform::Device::Platform::Other) {
+        const platform::Screen::Metrics aparelho = platform::Screen::desktopDevice();
+        platform::Screen::setMetrics(aparelho);
+        tamanhoJanela = platform::Screen::windowSize(aparelho);
+    }
     const korvana::mySplashScreen escolha;
-    QSplashScreen splash(escolha.pixmap(platform::NavigatorApplication::phoneSize()));
+    QSplashScreen splash(escolha.pixmap(tamanhoJanela));
     splash.show();
     app.processEvents();
 
     // Start-up and the first view are made behind the splash; the window shows once the splash has stood its
     // time, without holding the event loop.
     korvana::KorvanaMobile janela;
+    janela.resize(tamanhoJanela);
     janela.start();
     const qint64 resta = qMax<qint64>(0, korvana::mySplashScreen::tempoMinimoMs - desdeOInicio.elapsed());
     QTimer::singleShot(resta, &janela, [&janela, &splash] {

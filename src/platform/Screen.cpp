@@ -1,6 +1,7 @@
 #include "platform/Screen.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <cmath>
@@ -45,6 +46,25 @@ bool Screen::isTablet(const Metrics &metrics)
     const double h = metrics.resolution.height();
     const double limit = 7.0 * metrics.dpi;
     return std::sqrt(w * w + h * h) >= limit;
+}
+
+Screen::Metrics Screen::desktopDevice()
+{
+    const Metrics phone{QSize(360, 640), 160};
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d{2,5})\\s*x\\s*(\\d{2,5})\\s*@\\s*(\\d{2,4})\\s*$"));
+    const QRegularExpressionMatch match = form.match(qEnvironmentVariable("KORVANA_SCREEN"));
+    if (!match.hasMatch())
+        return phone;
+    const Metrics given{QSize(match.captured(1).toInt(), match.captured(2).toInt()), match.captured(3).toDouble()};
+    return given.dpi > 0 && !given.resolution.isEmpty() ? given : phone;
+}
+
+QSize Screen::windowSize(const Metrics &metrics)
+{
+    if (!(metrics.dpi > 0))
+        return metrics.resolution;
+    const double scale = 160.0 / metrics.dpi;
+    return QSize(qRound(metrics.resolution.width() * scale), qRound(metrics.resolution.height() * scale));
 }
 
 void Screen::setMetrics(const Metrics &metrics)

@@ -34,6 +34,13 @@ public:
     static void setMetrics(const Metrics &metrics);
     static void resetMetrics();
 
+    // A desktop run has no device screen: it stands in for a device shown in its window. The device is read from
+    // KORVANA_SCREEN as "WIDTHxHEIGHT@DPI" (e.g. "800x1280@160" for a tablet); unset or unreadable, it is a phone
+    // of 360x640 pixels at 160 dpi.
+    static Metrics desktopDevice();
+    // The window that shows a device of these metrics at the app's layout density of 160 dpi.
+    static QSize windowSize(const Metrics &metrics);
+
 private:
     static std::optional<Metrics> s_override;
 };

@@ -68,6 +68,35 @@ private slots:
         QVERIFY(Screen::dpi() > 0); // the offscreen screen reports real metrics
     }
 
+    // A desktop run stands in for a phone unless KORVANA_SCREEN names another device; its window shows that device
+    // at 160 dpi.
+    void desktopDevice_data()
+    {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<QSize>("resolution");
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("unset") << QByteArray() << QSize(360, 640) << false << QSize(360, 640);
+        QTest::newRow("tablet") << QByteArray("800x1280@160") << QSize(800, 1280) << true << QSize(800, 1280);
+        QTest::newRow("dense phone") << QByteArray(" 1080 x 1920 @ 480 ") << QSize(1080, 1920) << false
+                                     << QSize(360, 640);
+        QTest::newRow("unreadable") << QByteArray("big") << QSize(360, 640) << false << QSize(360, 640);
+        QTest::newRow("no dpi") << QByteArray("800x1280@0") << QSize(360, 640) << false << QSize(360, 640);
+    }
+    void desktopDevice()
+    {
+        QFETCH(QByteArray, setting);
+        QFETCH(QSize, resolution);
+        QFETCH(bool, tablet);
+        QFETCH(QSize, window);
+        qputenv("KORVANA_SCREEN", setting);
+        const Screen::Metrics device = Screen::desktopDevice();
+        qunsetenv("KORVANA_SCREEN");
+        QCOMPARE(device.resolution, resolution);
+        QCOMPARE(Screen::isTablet(device), tablet);
+        QCOMPARE(Screen::windowSize(device), window);
+    }
+
     void platformKind_data()
     {
         QTest::addColumn<QByteArray>("environment");
