@@ -13,13 +13,12 @@
 #include "platform/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
 #include "support/AppFixture.h"
-#include "support/GatewayProbe.h"
+#include "support/DemoGatewayProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest/QtTest>
 
@@ -30,14 +29,6 @@ using korvana::MenuView;
 using platform::Value;
 
 namespace {
-
-QString gatewayProgram()
-{
-    const QString given = qEnvironmentVariable("KORVANA_TESTGATEWAY");
-    if (!given.isEmpty())
-        return given;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/testgateway/korvana-testgateway");
-}
 
 // One entry of the account that scripts/demo prints for the person trying the app.
 QString contaDemo(const char *campo)
@@ -60,7 +51,7 @@ class TestMenuViewDemo : public QObject
 {
     Q_OBJECT
 
-    QProcess programa;
+    testutil::DemoGatewayProcess gateway;
     std::optional<platform::MemoryCredentialStore> credenciais;
     std::optional<testutil::AppFixture> fx;
     int passo = 0;
@@ -86,22 +77,13 @@ class TestMenuViewDemo : public QObject
 private slots:
     void initTestCase()
     {
-        const quint16 porta = testutil::freePort();
-        programa.start(gatewayProgram(), {"--port", QString::number(porta)});
-        QVERIFY(programa.waitForStarted(10000));
-        QByteArray saida;
-        while (!saida.contains("listening on")) {
-            QVERIFY2(programa.waitForReadyRead(10000), saida.constData());
-            saida += programa.readAll();
-        }
-        qputenv("KORVANA_GATEWAY",
-                QStringLiteral("http://127.0.0.1:%1/korvana/services/handlernew.php").arg(porta).toUtf8());
+        QVERIFY2(gateway.start(), gateway.output().constData());
+        qputenv("KORVANA_GATEWAY", gateway.url().toUtf8());
     }
     void cleanupTestCase()
     {
         qunsetenv("KORVANA_GATEWAY");
-        programa.terminate();
-        programa.waitForFinished(10000);
+        gateway.stop();
     }
     void init()
     {
