@@ -7,10 +7,10 @@
 #include "platform/MemoryCredentialStore.h"
 #include "platform/ViewNavigator.h"
 #include "support/AppFixture.h"
+#include "support/DemoAccount.h"
 #include "support/DemoGatewayProcess.h"
 #include "support/ValueTestUtils.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QtTest/QtTest>
@@ -21,31 +21,6 @@ using korvana::KorvanaMobile;
 using korvana::Login;
 using platform::Value;
 
-namespace {
-
-// The demo account as the demo data holds it: the e-mail, the company code and the password's digest (the data
-// keeps no plain password, so the sign-in is started with the digest itself).
-struct ContaDemo
-{
-    QString email;
-    QString sigla;
-    QString senhaMd5;
-};
-
-ContaDemo contaDemo()
-{
-    QFile arquivo(QStringLiteral(KORVANA_SOURCE_DIR "/tools/testgateway/demo/login.getLogin.json"));
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return {};
-    const platform::Result<Value> respostas = Value::fromJson(arquivo.readAll());
-    if (!respostas)
-        return {};
-    const Value quando = respostas.value().at(0)["when"];
-    return {quando["email"].toText(), quando["empresalogada"].toText(), quando["senha"].toText()};
-}
-
-} // namespace
-
 // The sign-in against the standalone local gateway answering from its demo data, as scripts/demo runs it: the demo
 // account reaches the main menu and its co-workers' photos arrive; a wrong password and an unknown e-mail are
 // refused as the server would.
@@ -54,7 +29,7 @@ class TestLoginDemo : public QObject
     Q_OBJECT
 
     testutil::DemoGatewayProcess gateway;
-    ContaDemo conta;
+    testutil::DemoAccount conta;
     std::optional<platform::MemoryCredentialStore> credenciais;
     std::optional<testutil::AppFixture> fx;
 
@@ -71,7 +46,7 @@ class TestLoginDemo : public QObject
 private slots:
     void initTestCase()
     {
-        conta = contaDemo();
+        conta = testutil::demoAccount();
         QVERIFY(!conta.email.isEmpty() && !conta.sigla.isEmpty() && conta.senhaMd5.size() == 32);
         QVERIFY2(gateway.start(), gateway.output().constData());
         qputenv("KORVANA_GATEWAY", gateway.url().toUtf8());

@@ -13,13 +13,12 @@
 #include "platform/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
 #include "support/AppFixture.h"
+#include "support/DemoAccount.h"
 #include "support/DemoGatewayProcess.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QtTest/QtTest>
 
 #include <optional>
@@ -27,21 +26,6 @@
 using korvana::KorvanaMobile;
 using korvana::MenuView;
 using platform::Value;
-
-namespace {
-
-// One entry of the account that scripts/demo prints for the person trying the app.
-QString contaDemo(const char *campo)
-{
-    QFile arquivo(QStringLiteral(KORVANA_SOURCE_DIR "/scripts/demo-account"));
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return {};
-    const QRegularExpression linha(QStringLiteral("^demo_%1=\"([^\"]*)\"$").arg(QString::fromLatin1(campo)),
-                                   QRegularExpression::MultilineOption);
-    return linha.match(QString::fromUtf8(arquivo.readAll())).captured(1);
-}
-
-} // namespace
 
 // The home screens tried as a new user would, against the standalone local gateway answering from its demo data
 // (as scripts/demo runs it): sign in, the menu with its tiles, the notifications list, the tiles blinking for the
@@ -107,16 +91,14 @@ private slots:
 
     void walkThroughTheHomeScreens()
     {
-        const QString email = contaDemo("email");
-        const QString senha = contaDemo("password");
-        const QString sigla = contaDemo("sigla");
-        QVERIFY(!email.isEmpty() && !senha.isEmpty() && !sigla.isEmpty());
+        const testutil::DemoAccount conta = testutil::demoAccount();
+        QVERIFY(!conta.email.isEmpty() && !conta.senha.isEmpty() && !conta.sigla.isEmpty());
 
         // Sign in as the person would, through the form.
         foto("signin");
-        campo("edtEmail")->setText(email);
-        campo("edtSenha")->setText(senha);
-        campo("edtSigla")->setText(sigla);
+        campo("edtEmail")->setText(conta.email);
+        campo("edtSenha")->setText(conta.senha);
+        campo("edtSigla")->setText(conta.sigla);
         QTest::mouseClick(tela<korvana::Login>()->findChild<controls::Button *>("btnEntrar"), Qt::LeftButton);
         QTRY_COMPARE(pilha(), QStringList({"Login", "MenuView"}));
         QTRY_COMPARE(comum::AMF::emAndamento(), 0);
