@@ -1,10 +1,10 @@
 #include "support/DemoGatewayProcess.h"
 #include "support/GatewayProbe.h"
+#include "support/TestFiles.h"
 #include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
@@ -15,19 +15,13 @@ using testutil::DemoGatewayProcess;
 using testutil::GatewayReply;
 using testutil::json;
 using testutil::TestGateway;
+using testutil::writeFile;
 
 namespace {
 
 Value request(const char *folder, const char *metodo, const char *email = "ana@exemplo.com.br")
 {
     return Value::record({{"folder", folder}, {"metodo", metodo}, {"email", email}, {"senha", "x"}});
-}
-
-void write(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
 }
 
 } // namespace
@@ -58,8 +52,8 @@ private slots:
         QFETCH(int, status);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("fotos"));
-        write(dir.filePath("fotos/ana.jpg"), "JPEG bytes");
-        write(dir.filePath("segredo.txt"), "secret");
+        QVERIFY(writeFile(dir.filePath("fotos/ana.jpg"), "JPEG bytes"));
+        QVERIFY(writeFile(dir.filePath("segredo.txt"), "secret"));
         TestGateway gw;
         QVERIFY(gw.start());
         gw.serveFiles("/fotos/", dir.filePath("fotos"));
@@ -110,11 +104,12 @@ private slots:
     void programReadsAnotherDataFolder()
     {
         QTemporaryDir dir;
-        write(dir.filePath("a.b.json"), R"([
+        QVERIFY(writeFile(dir.filePath("a.b.json"), R"([
             {"when": {"email": "bloqueado@exemplo.com.br"}, "error": {"error": true, "errno": -1000, "msg": "Não"}},
             {"data": {"porta": "${port}"}, "sincronia": 1500, "sincroniaAmazon": 1, "timezone": -10800}
-        ])");
-        write(dir.filePath("c.d.json"), R"({"fault": {"faultCode": "Server.Error", "faultString": "falhou"}})");
+        ])"));
+        QVERIFY(writeFile(dir.filePath("c.d.json"),
+                          R"({"fault": {"faultCode": "Server.Error", "faultString": "falhou"}})"));
         DemoGatewayProcess program;
         QVERIFY2(program.start({"--data", dir.path()}), program.output().constData());
 
@@ -153,7 +148,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, reason);
         QTemporaryDir dir;
-        write(dir.filePath(name), text);
+        QVERIFY(writeFile(dir.filePath(name), text));
         DemoGatewayProcess program;
         QVERIFY(!program.start({"--data", dir.path()}));
         program.process().waitForFinished(10000);
