@@ -34,6 +34,13 @@ QString link(const QString &endereco, const QString &rotulo)
     return AbreLink + endereco + MeioLink + rotulo + FechaLink;
 }
 
+// The editor's [Link] address [/Link] markers written as links labelled "click here", each followed by a break.
+QString &marcasDeLink(QString &rico)
+{
+    return rico.replace(u"[Link]"_s, AbreLink)
+        .replace(u"[/Link]"_s, MeioLink + language::lg(TextoCliqueAquiLink) + FechaLink + u"<br>"_s);
+}
+
 // Lower-cased and without accents, one character for one, so that a position in the folded text is the same
 // position in the text (QString::toLower may lengthen a text, QChar::toLower never does).
 QString dobrar(const QString &texto)
@@ -242,8 +249,7 @@ QString Html::cutTagsAndPutMyTags(const QString &texto)
     // In a link's address they are percent-encoded instead, which every viewer follows to the typed address (the
     // rich-text label takes attribute values literally, without reading references).
     rico = enderecosCodificados(rico);
-    rico.replace(u"[Link]"_s, AbreLink)
-        .replace(u"[/Link]"_s, MeioLink + language::lg(TextoCliqueAquiLink) + FechaLink + u"<br>"_s)
+    marcasDeLink(rico)
         .replace(u"[n]"_s, u"<b>"_s)
         .replace(u"[/n]"_s, u"</b>"_s)
         .replace(u"[s]"_s, u"<u>"_s)
@@ -260,9 +266,8 @@ QString Html::interpretarTags(const QString &texto)
 {
     if (!texto.contains(u"[Link]"_s) || !texto.contains(u"[/Link]"_s))
         return texto;
-    return QString(texto)
-        .replace(u"[Link]"_s, AbreLink)
-        .replace(u"[/Link]"_s, MeioLink + language::lg(TextoCliqueAquiLink) + FechaLink + u"<br>"_s);
+    QString rico = texto;
+    return marcasDeLink(rico);
 }
 
 QString Html::cutTags(const QString &texto)

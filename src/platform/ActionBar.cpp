@@ -22,7 +22,15 @@ ActionBar::ChromeLooks &installedLooks()
     return looks;
 }
 
-QWidget *makeGroup(QWidget *parent, const QString &name, Qt::Alignment alignment)
+// The look's part of that name when it has a usable one, else a plain group of the bar's own.
+QWidget *slotGroup(ActionBar *bar, QWidget *look, const QString &name, Qt::Alignment alignment)
+{
+    QWidget *part = look ? look->findChild<QWidget *>(name) : nullptr;
+    return part && part->layout() ? part : ActionBar::makeSlotGroup(name, alignment, bar);
+}
+} // namespace
+
+QWidget *ActionBar::makeSlotGroup(const QString &name, Qt::Alignment alignment, QWidget *parent)
 {
     auto *group = new QWidget(parent);
     group->setObjectName(name);
@@ -32,14 +40,6 @@ QWidget *makeGroup(QWidget *parent, const QString &name, Qt::Alignment alignment
     layout->setAlignment(alignment);
     return group;
 }
-
-// The look's part of that name when it has a usable one, else a plain group of the bar's own.
-QWidget *slotGroup(ActionBar *bar, QWidget *look, const QString &name, Qt::Alignment alignment)
-{
-    QWidget *part = look ? look->findChild<QWidget *>(name) : nullptr;
-    return part && part->layout() ? part : makeGroup(bar, name, alignment);
-}
-} // namespace
 
 void ActionBar::setChromeLooks(ChromeLooks looks)
 {

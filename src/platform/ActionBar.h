@@ -69,6 +69,9 @@ public:
     QWidget *navigationGroup() const { return m_navigation.group; }
     QWidget *titleGroup() const { return m_titleContent.group; }
     QWidget *actionGroup() const { return m_action.group; }
+    // A slot group as the bar makes its own and a look makes its parts: a named row without margins or spacing that
+    // keeps its content to the alignment.
+    static QWidget *makeSlotGroup(const QString &name, Qt::Alignment alignment, QWidget *parent = nullptr);
 
     // The least height of the bar's content: taller on a tablet (decided once, when the bar is made).
     int barHeight() const { return m_barHeight; }

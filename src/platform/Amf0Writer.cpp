@@ -16,16 +16,6 @@ void Amf0Writer::fail(const QString &what)
         m_status = Status::failure(QStringLiteral("cannot write AMF0: %1").arg(what));
 }
 
-bool Amf0Writer::writeShortText(const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    if (utf8.size() > 0xFFFF)
-        return false;
-    amfAppendU16(m_out, quint16(utf8.size()));
-    m_out.append(utf8);
-    return true;
-}
-
 bool Amf0Writer::writeReferenceOrEnter(const void *handle)
 {
     if (m_open.contains(handle)) {
@@ -110,10 +100,10 @@ void Amf0Writer::write(const Value &v, int depth)
             return;
         amfAppendU8(m_out, className.isEmpty() ? 0x03 : 0x10);
         if (!className.isEmpty())
-            writeShortText(className);
+            amfAppendShortText(m_out, className);
         for (const Member &m : v.members()) {
             // An empty name would end the object on the wire.
-            if (m.key.isEmpty() || !writeShortText(m.key)) {
+            if (m.key.isEmpty() || !amfAppendShortText(m_out, m.key)) {
                 fail(QStringLiteral("a member name that is empty or longer than 65535 bytes"));
                 continue;
             }

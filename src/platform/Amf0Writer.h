@@ -28,8 +28,6 @@ public:
 
 private:
     void write(const Value &value, int depth);
-    // A u16-prefixed UTF-8 text (member and class names); false when it is too long.
-    bool writeShortText(const QString &text);
     // True when the handle was handled (a reference or a refused cycle written); else enters it.
     bool writeReferenceOrEnter(const void *handle);
     void fail(const QString &what);

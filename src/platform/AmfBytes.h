@@ -110,6 +110,18 @@ inline void amfAppendDouble(QByteArray &out, double v)
     out.append(b, 8);
 }
 
+// A text as its UTF-8 after a 16-bit length (AMF0 names, remoting targets); false, writing nothing, when it is
+// longer than 65535 bytes.
+inline bool amfAppendShortText(QByteArray &out, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() > 0xFFFF)
+        return false;
+    amfAppendU16(out, quint16(utf8.size()));
+    out.append(utf8);
+    return true;
+}
+
 // Both formats carry most numbers as doubles (AMF0 has no other kind; AMF3 writes large integers so). A double
 // that holds a whole number exactly is read as an integer, as the JSON reader does, so that callers can use
 // intValue() whatever encoding the peer chose. Negative zero, fractions and values past 2^53 stay doubles.

@@ -26,11 +26,6 @@ Status Fonts::load()
     return {};
 }
 
-bool Fonts::isLoaded()
-{
-    return g_loaded;
-}
-
 QString Fonts::family()
 {
     return g_family;

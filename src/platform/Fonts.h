@@ -13,7 +13,6 @@ class Fonts
 public:
     // Registers both faces with the font database; safe to call again. Fails when a face cannot be read.
     static Status load();
-    static bool isLoaded();
     static QString family();
     // Roboto at the given pixel size, regular or bold.
     static QFont font(int pixelSize, bool bold = false);

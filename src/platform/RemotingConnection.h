@@ -46,7 +46,6 @@ public:
     // Keeps the gateway's address (http or https). HTTP needs no handshake: nothing is sent until a call.
     void connect(const QString &address);
     bool connected() const { return m_url.isValid(); }
-    QUrl uri() const { return m_url; }
 
     // Sends target(arguments...), each argument in AMF3. A call made while one runs, or before connect(), ends
     // at once in a status event and leaves the running call alone.

@@ -43,16 +43,6 @@ Result<Value> readBody(AmfInput &in, quint32 length)
     return Amf0Reader(body).readValue();
 }
 
-bool appendText(QByteArray &out, const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    if (utf8.size() > 0xFFFF)
-        return false;
-    amfAppendU16(out, quint16(utf8.size()));
-    out.append(utf8);
-    return true;
-}
-
 Status appendAmf3(QByteArray &out, const Value &value)
 {
     auto bytes = encodeAmf3(value);
@@ -74,7 +64,7 @@ Result<QByteArray> writePacket(const std::vector<RemotingMessage> &messages, Bod
     amfAppendU16(out, 0);
     amfAppendU16(out, quint16(messages.size()));
     for (const RemotingMessage &m : messages) {
-        if (!appendText(out, m.target) || !appendText(out, m.response))
+        if (!amfAppendShortText(out, m.target) || !amfAppendShortText(out, m.response))
             return Result<QByteArray>::failure(QStringLiteral("a target or response longer than 65535 bytes"));
         QByteArray body;
         if (form == BodyForm::Arguments) {

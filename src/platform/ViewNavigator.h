@@ -49,7 +49,6 @@ public:
     Value dataAt(int index) const;
 
     ActionBar *actionBar() const { return m_actionBar; }
-    QWidget *viewArea() const { return m_viewArea; }
 
     // Chrome inherited by every view that sets none of its own. The navigator does not take ownership.
     void setDefaultNavigationContent(QWidget *content);

@@ -6,27 +6,12 @@
 #include "skins/LookParts.h"
 #include "skins/TitleDisplayComponent.h"
 
-#include <QBoxLayout>
 #include <QEvent>
 
 #include <algorithm>
 #include <cmath>
 
 namespace skins {
-
-namespace {
-QWidget *slotGroup(const QString &name, Qt::Alignment alignment)
-{
-    auto *group = new QWidget;
-    group->setObjectName(name);
-    auto *layout = new QHBoxLayout(group);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setAlignment(alignment);
-    return group;
-}
-
-} // namespace
 
 ActionBarSkin::ActionBarSkin(QWidget *parent)
     : Skin(parent)
@@ -65,11 +50,12 @@ void ActionBarSkin::createContent()
     m_background = new icons::Icon(borderClass());
     m_background->setAspectRatioMode(Qt::IgnoreAspectRatio);
     addContent(m_background);
-    m_navigationGroup = slotGroup(QStringLiteral("navigationGroup"), Qt::AlignLeft | Qt::AlignTop);
+    m_navigationGroup
+        = platform::ActionBar::makeSlotGroup(QStringLiteral("navigationGroup"), Qt::AlignLeft | Qt::AlignTop);
     addContent(m_navigationGroup);
-    m_titleGroup = slotGroup(QStringLiteral("titleGroup"), Qt::AlignCenter);
+    m_titleGroup = platform::ActionBar::makeSlotGroup(QStringLiteral("titleGroup"), Qt::AlignCenter);
     addContent(m_titleGroup);
-    m_actionGroup = slotGroup(QStringLiteral("actionGroup"), Qt::AlignRight | Qt::AlignBottom);
+    m_actionGroup = platform::ActionBar::makeSlotGroup(QStringLiteral("actionGroup"), Qt::AlignRight | Qt::AlignBottom);
     addContent(m_actionGroup);
     m_titleDisplay = new TitleDisplayComponent;
     m_titleDisplay->setObjectName(QStringLiteral("titleDisplay"));

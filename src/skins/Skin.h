@@ -59,7 +59,6 @@ public:
     QWidget *host() const { return m_host; }
     // Puts the look on its host: builds the content and shows the current state. Done once, by the host.
     void attach(QWidget *host);
-    bool isAttached() const { return m_host != nullptr; }
 
     // A style of the host changed; looks that read styles refresh here.
     virtual void hostStyleChanged(const QString &name) { Q_UNUSED(name) }

@@ -7,7 +7,6 @@ namespace skins {
 
 SkinPicture::SkinPicture(const QString &name, QWidget *parent)
     : QWidget(parent)
-    , m_name(name)
     , m_renderer(new QSvgRenderer(QStringLiteral(":/skins/pictures/%1.svg").arg(name), this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -17,7 +17,6 @@ class SkinPicture : public QWidget
 public:
     explicit SkinPicture(const QString &name, QWidget *parent = nullptr);
 
-    QString pictureName() const { return m_name; }
     bool isValid() const;
 
     QSize sizeHint() const override;
@@ -26,7 +25,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_name;
     QSvgRenderer *m_renderer;
 };
 

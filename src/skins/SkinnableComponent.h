@@ -47,8 +47,6 @@ protected:
     virtual void skinAttached(Skin *skin) { Q_UNUSED(skin) }
     virtual void styleChanged(const QString &name) { Q_UNUSED(name) }
 
-    QWidget *hostWidget() const { return m_self; }
-
 private:
     QWidget *m_self;
     QPointer<Skin> m_skin;

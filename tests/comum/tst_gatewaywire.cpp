@@ -9,8 +9,8 @@
 #include "support/AppFixture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ValueTestUtils.h"
+#include "support/VectorFile.h"
 
-#include <QFile>
 #include <QtTest/QtTest>
 
 #include <optional>
@@ -38,15 +38,7 @@ class TestGatewayWire : public QObject
     // The recorded rows: what, packet bytes, the JSON text sealed inside.
     static QList<QList<QByteArray>> vetores()
     {
-        QFile file(QStringLiteral(KORVANA_SOURCE_DIR "/tests/data/vectors/remoting.tsv"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QList<QList<QByteArray>> rows;
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (!line.isEmpty() && !line.startsWith('#'))
-                rows << line.split('\t');
-        }
-        return rows;
+        return testutil::vectorRows(QStringLiteral("remoting.tsv")).valueOr({});
     }
 
 private slots:

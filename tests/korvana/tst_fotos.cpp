@@ -1,5 +1,6 @@
 #include "korvana/CacheFotosColaboradores.h"
 #include "platform/LocalStore.h"
+#include "support/TestFiles.h"
 #include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
 
@@ -28,14 +29,7 @@ class TestFotos : public QObject
 
     void noServidor(const QString &nome, const QByteArray &bytes)
     {
-        QFile arquivo(QDir(servidor.path()).filePath(nome));
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write(bytes);
-    }
-    static QByteArray lido(const QString &caminho)
-    {
-        QFile arquivo(caminho);
-        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+        QVERIFY(testutil::writeFile(QDir(servidor.path()).filePath(nome), bytes));
     }
     static Value colaboradores(const QStringList &fotos)
     {
@@ -82,26 +76,23 @@ private slots:
     {
         passeio({"ana.png", "bruno.jpg", "caio.png"});
         QCOMPARE(gravadas(), QStringList({"ana.png", "bruno.jpg", "caio.png"}));
-        QCOMPARE(lido(CacheFotosColaboradores::arquivo("bruno.jpg")), QByteArray("bruno"));
-        QCOMPARE(lido(CacheFotosColaboradores::arquivo("caio.png")), QByteArray(5000, 'c'));
+        QCOMPARE(testutil::readFile(CacheFotosColaboradores::arquivo("bruno.jpg")), QByteArray("bruno"));
+        QCOMPARE(testutil::readFile(CacheFotosColaboradores::arquivo("caio.png")), QByteArray(5000, 'c'));
     }
 
     // A file once there is never replaced, by a later walk or by another walk running beside it.
     void existingFileStays()
     {
         QVERIFY(QDir().mkpath(CacheFotosColaboradores::storageDir()));
-        QFile antiga(CacheFotosColaboradores::arquivo("ana.png"));
-        QVERIFY(antiga.open(QIODevice::WriteOnly));
-        antiga.write("foto antiga");
-        antiga.close();
+        QVERIFY(testutil::writeFile(CacheFotosColaboradores::arquivo("ana.png"), "foto antiga"));
 
         QSignalSpy fim(&*cache, &CacheFotosColaboradores::passeioTerminado);
         cache->pblBaixaFotos(colaboradores({"ana.png", "bruno.jpg"}), gw.url("/fotos/p/"));
         cache->pblBaixaFotos(colaboradores({"bruno.jpg", "ana.png"}), gw.url("/fotos/p/"));
         QCOMPARE(cache->emAndamento(), 2);
         QTRY_COMPARE(fim.size(), 2);
-        QCOMPARE(lido(CacheFotosColaboradores::arquivo("ana.png")), QByteArray("foto antiga"));
-        QCOMPARE(lido(CacheFotosColaboradores::arquivo("bruno.jpg")), QByteArray("bruno"));
+        QCOMPARE(testutil::readFile(CacheFotosColaboradores::arquivo("ana.png")), QByteArray("foto antiga"));
+        QCOMPARE(testutil::readFile(CacheFotosColaboradores::arquivo("bruno.jpg")), QByteArray("bruno"));
     }
 
     // Names that are not plain file names are skipped; the walk goes on with the next co-worker.

@@ -12,6 +12,7 @@
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
 #include "support/AppFixture.h"
+#include "support/TestFiles.h"
 #include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
 
@@ -82,11 +83,7 @@ class TestLogin : public QObject
         QVERIFY(tela());
     }
     void grava(const QString &chave, const Value &valor) { QVERIFY(app().myShared->setValorCampo(chave, valor)); }
-    QByteArray arquivoDoLogin()
-    {
-        QFile arquivo(fx->app().myShared->so->filePath());
-        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-    }
+    QByteArray arquivoDoLogin() { return testutil::readFile(fx->app().myShared->so->filePath()); }
     QStringList pilha() { return app().navigator()->classNames(); }
 
     Value resposta() const
@@ -532,11 +529,8 @@ private slots:
     // The co-workers' photos arrive after the view that started the walk has gone under the menu.
     void photoWalkRunsUnderTheMenu()
     {
-        for (const char *nome : {"ana.png", "bruno.png"}) {
-            QFile arquivo(QDir(fotosServidor.path()).filePath(nome));
-            QVERIFY(arquivo.open(QIODevice::WriteOnly));
-            arquivo.write(QByteArray("foto de ") + nome);
-        }
+        for (const char *nome : {"ana.png", "bruno.png"})
+            QVERIFY(testutil::writeFile(QDir(fotosServidor.path()).filePath(nome), QByteArray("foto de ") + nome));
         QPointer<Login> login = tela();
         pressiona();
         esperaMenu();

@@ -7,13 +7,12 @@
 #include "platform/MemoryCredentialStore.h"
 #include "platform/ViewNavigator.h"
 #include "support/AppFixture.h"
-#include "support/GatewayProbe.h"
+#include "support/DemoAccount.h"
+#include "support/DemoGatewayProcess.h"
 #include "support/ValueTestUtils.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QtTest/QtTest>
 
 #include <optional>
@@ -22,39 +21,6 @@ using korvana::KorvanaMobile;
 using korvana::Login;
 using platform::Value;
 
-namespace {
-
-QString gatewayProgram()
-{
-    const QString given = qEnvironmentVariable("KORVANA_TESTGATEWAY");
-    if (!given.isEmpty())
-        return given;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/testgateway/korvana-testgateway");
-}
-
-// The demo account as the demo data holds it: the e-mail, the company code and the password's digest (the data
-// keeps no plain password, so the sign-in is started with the digest itself).
-struct ContaDemo
-{
-    QString email;
-    QString sigla;
-    QString senhaMd5;
-};
-
-ContaDemo contaDemo()
-{
-    QFile arquivo(QStringLiteral(KORVANA_SOURCE_DIR "/tools/testgateway/demo/login.getLogin.json"));
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return {};
-    const platform::Result<Value> respostas = Value::fromJson(arquivo.readAll());
-    if (!respostas)
-        return {};
-    const Value quando = respostas.value().at(0)["when"];
-    return {quando["email"].toText(), quando["empresalogada"].toText(), quando["senha"].toText()};
-}
-
-} // namespace
-
 // The sign-in against the standalone local gateway answering from its demo data, as scripts/demo runs it: the demo
 // account reaches the main menu and its co-workers' photos arrive; a wrong password and an unknown e-mail are
 // refused as the server would.
@@ -62,9 +28,8 @@ class TestLoginDemo : public QObject
 {
     Q_OBJECT
 
-    QProcess programa;
-    quint16 porta = 0;
-    ContaDemo conta;
+    testutil::DemoGatewayProcess gateway;
+    testutil::DemoAccount conta;
     std::optional<platform::MemoryCredentialStore> credenciais;
     std::optional<testutil::AppFixture> fx;
 
@@ -81,24 +46,15 @@ class TestLoginDemo : public QObject
 private slots:
     void initTestCase()
     {
-        conta = contaDemo();
+        conta = testutil::demoAccount();
         QVERIFY(!conta.email.isEmpty() && !conta.sigla.isEmpty() && conta.senhaMd5.size() == 32);
-        porta = testutil::freePort();
-        programa.start(gatewayProgram(), {"--port", QString::number(porta)});
-        QVERIFY(programa.waitForStarted(10000));
-        QByteArray saida;
-        while (!saida.contains("listening on")) {
-            QVERIFY2(programa.waitForReadyRead(10000), saida.constData());
-            saida += programa.readAll();
-        }
-        qputenv("KORVANA_GATEWAY",
-                QStringLiteral("http://127.0.0.1:%1/korvana/services/handlernew.php").arg(porta).toUtf8());
+        QVERIFY2(gateway.start(), gateway.output().constData());
+        qputenv("KORVANA_GATEWAY", gateway.url().toUtf8());
     }
     void cleanupTestCase()
     {
         qunsetenv("KORVANA_GATEWAY");
-        programa.terminate();
-        programa.waitForFinished(10000);
+        gateway.stop();
     }
     void init()
     {
@@ -121,7 +77,7 @@ private slots:
         entra(conta.email, conta.senhaMd5);
         QTRY_COMPARE(app().navigator()->classNames(), QStringList({"Login", "MenuView"}));
         QCOMPARE(app().strCaminhoGateway,
-                 QStringLiteral("http://localhost:%1/korvana/services/handlernew.php").arg(porta));
+                 QStringLiteral("http://localhost:%1/korvana/services/handlernew.php").arg(gateway.port()));
         QCOMPARE(app().glbEmpresaLogada, conta.sigla);
         QVERIFY(app().isLogado);
         QCOMPARE(app().idioma, QString("pt_BR"));

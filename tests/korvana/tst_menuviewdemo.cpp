@@ -13,14 +13,12 @@
 #include "platform/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
 #include "support/AppFixture.h"
-#include "support/GatewayProbe.h"
+#include "support/DemoAccount.h"
+#include "support/DemoGatewayProcess.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QtTest/QtTest>
 
 #include <optional>
@@ -28,29 +26,6 @@
 using korvana::KorvanaMobile;
 using korvana::MenuView;
 using platform::Value;
-
-namespace {
-
-QString gatewayProgram()
-{
-    const QString given = qEnvironmentVariable("KORVANA_TESTGATEWAY");
-    if (!given.isEmpty())
-        return given;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/testgateway/korvana-testgateway");
-}
-
-// One entry of the account that scripts/demo prints for the person trying the app.
-QString contaDemo(const char *campo)
-{
-    QFile arquivo(QStringLiteral(KORVANA_SOURCE_DIR "/scripts/demo-account"));
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return {};
-    const QRegularExpression linha(QStringLiteral("^demo_%1=\"([^\"]*)\"$").arg(QString::fromLatin1(campo)),
-                                   QRegularExpression::MultilineOption);
-    return linha.match(QString::fromUtf8(arquivo.readAll())).captured(1);
-}
-
-} // namespace
 
 // The home screens tried as a new user would, against the standalone local gateway answering from its demo data
 // (as scripts/demo runs it): sign in, the menu with its tiles, the notifications list, the tiles blinking for the
@@ -60,7 +35,7 @@ class TestMenuViewDemo : public QObject
 {
     Q_OBJECT
 
-    QProcess programa;
+    testutil::DemoGatewayProcess gateway;
     std::optional<platform::MemoryCredentialStore> credenciais;
     std::optional<testutil::AppFixture> fx;
     int passo = 0;
@@ -86,22 +61,13 @@ class TestMenuViewDemo : public QObject
 private slots:
     void initTestCase()
     {
-        const quint16 porta = testutil::freePort();
-        programa.start(gatewayProgram(), {"--port", QString::number(porta)});
-        QVERIFY(programa.waitForStarted(10000));
-        QByteArray saida;
-        while (!saida.contains("listening on")) {
-            QVERIFY2(programa.waitForReadyRead(10000), saida.constData());
-            saida += programa.readAll();
-        }
-        qputenv("KORVANA_GATEWAY",
-                QStringLiteral("http://127.0.0.1:%1/korvana/services/handlernew.php").arg(porta).toUtf8());
+        QVERIFY2(gateway.start(), gateway.output().constData());
+        qputenv("KORVANA_GATEWAY", gateway.url().toUtf8());
     }
     void cleanupTestCase()
     {
         qunsetenv("KORVANA_GATEWAY");
-        programa.terminate();
-        programa.waitForFinished(10000);
+        gateway.stop();
     }
     void init()
     {
@@ -125,16 +91,14 @@ private slots:
 
     void walkThroughTheHomeScreens()
     {
-        const QString email = contaDemo("email");
-        const QString senha = contaDemo("password");
-        const QString sigla = contaDemo("sigla");
-        QVERIFY(!email.isEmpty() && !senha.isEmpty() && !sigla.isEmpty());
+        const testutil::DemoAccount conta = testutil::demoAccount();
+        QVERIFY(!conta.email.isEmpty() && !conta.senha.isEmpty() && !conta.sigla.isEmpty());
 
         // Sign in as the person would, through the form.
         foto("signin");
-        campo("edtEmail")->setText(email);
-        campo("edtSenha")->setText(senha);
-        campo("edtSigla")->setText(sigla);
+        campo("edtEmail")->setText(conta.email);
+        campo("edtSenha")->setText(conta.senha);
+        campo("edtSigla")->setText(conta.sigla);
         QTest::mouseClick(tela<korvana::Login>()->findChild<controls::Button *>("btnEntrar"), Qt::LeftButton);
         QTRY_COMPARE(pilha(), QStringList({"Login", "MenuView"}));
         QTRY_COMPARE(comum::AMF::emAndamento(), 0);

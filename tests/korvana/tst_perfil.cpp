@@ -47,15 +47,6 @@ private:
     qint64 sincronia() const { return perfil()["sincronia"].toInt(); }
     QList<testutil::Caixa> caixas() const { return testutil::caixas(m_app->activeView()); }
     void instala(const char *json) { m_app->pblIniciaPerfil("7", true, testutil::json(json)); }
-    QList<testutil::GatewayRequest> pedidos(const QString &metodo) const
-    {
-        QList<testutil::GatewayRequest> lista;
-        for (const testutil::GatewayRequest &pedido : gw.requests()) {
-            if (pedido.method == metodo)
-                lista << pedido;
-        }
-        return lista;
-    }
     // Lets every request sent so far come back.
     static bool respondido()
     {
@@ -269,10 +260,10 @@ private slots:
         QVERIFY(respondido());
         QCOMPARE(caixas().size(), 1);
         QVERIFY(m_app->timerDataHora->isActive());
-        const auto relatos = pedidos("login.setErro");
+        const auto relatos = gw.requestsTo("login.setErro");
         QCOMPARE(relatos.size(), 1);
-        QCOMPARE(relatos.first().request["local"], Value("lisTimerDataHora"));
-        const Value erro = relatos.first().request["errObject"];
+        QCOMPARE(relatos.first()["local"], Value("lisTimerDataHora"));
+        const Value erro = relatos.first()["errObject"];
         QVERIFY2(erro.isText() && erro.textValue().contains("depois"), qPrintable(erro.debugText()));
 
         // A good tick ends the run; the next failure is a new one.
@@ -283,7 +274,7 @@ private slots:
         tick();
         QVERIFY(respondido());
         QCOMPARE(caixas().size(), 2);
-        QCOMPARE(pedidos("login.setErro").size(), 2);
+        QCOMPARE(gw.requestsTo("login.setErro").size(), 2);
     }
 
     void aReplyThatResynchronisesIsMeasuredFrom()
@@ -324,11 +315,11 @@ private slots:
         });
         m_app->pblIniciaPerfil("7", true);
         QVERIFY(respondido());
-        const auto enviados = pedidos("perfil.getPerfil");
+        const auto enviados = gw.requestsTo("perfil.getPerfil");
         QCOMPARE(enviados.size(), 1);
-        QCOMPARE(enviados.first().request["codusuario"], Value("7"));
-        QCOMPARE(enviados.first().request["codusuarioperfil"], Value("7"));
-        QCOMPARE(enviados.first().request["horacliente"], Value(Inicio));
+        QCOMPARE(enviados.first()["codusuario"], Value("7"));
+        QCOMPARE(enviados.first()["codusuarioperfil"], Value("7"));
+        QCOMPARE(enviados.first()["horacliente"], Value(Inicio));
         QCOMPARE(m_app->isLogado, instalado);
         QCOMPARE(m_app->timerDataHora != nullptr, instalado);
         QCOMPARE(m_app->aUserLogged["apelido"], instalado ? Value("Ana") : Value());

@@ -3,8 +3,8 @@
 #include "platform/Amf3Reader.h"
 #include "platform/Amf3Writer.h"
 #include "support/ValueTestUtils.h"
+#include "support/VectorFile.h"
 
-#include <QFile>
 #include <QtTest/QtTest>
 
 using platform::Value;
@@ -89,16 +89,13 @@ struct VectorRow
 
 std::vector<VectorRow> vectorRows()
 {
-    QFile file(QStringLiteral(KORVANA_SOURCE_DIR "/tests/data/vectors/amf.tsv"));
-    if (!file.open(QIODevice::ReadOnly))
+    const auto lines = testutil::vectorRows(QStringLiteral("amf.tsv"));
+    if (!lines)
         qFatal("cannot open amf.tsv");
     std::vector<VectorRow> rows;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QList<QByteArray> f = line.split('\t');
+    for (const QList<QByteArray> &f : lines.value()) {
         if (f.size() != 4)
-            qFatal("bad amf.tsv line: %s", line.constData());
+            qFatal("bad amf.tsv line: %s", f.join('\t').constData());
         rows.push_back({QString::fromUtf8(f[0]), QString::fromUtf8(f[1]), withBytes(json(f[2].constData())),
                         QByteArray::fromHex(f[3])});
     }

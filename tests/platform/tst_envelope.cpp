@@ -3,8 +3,8 @@
 #include "platform/GatewayKey.h"
 #include "platform/Settings.h"
 #include "support/ValueTestUtils.h"
+#include "support/VectorFile.h"
 
-#include <QFile>
 #include <QtTest/QtTest>
 
 using platform::Deflate;
@@ -44,14 +44,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("sealed");
         QTest::addColumn<QByteArray>("text");
-        QFile file(QStringLiteral(KORVANA_SOURCE_DIR "/tests/data/vectors/envelope.tsv"));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const auto vetores = testutil::vectorRows(QStringLiteral("envelope.tsv"));
+        QVERIFY2(vetores, qPrintable(vetores.errorMessage()));
         int rows = 0;
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine().chopped(1);
-            if (line.isEmpty() || line.startsWith('#'))
-                continue;
-            const QList<QByteArray> fields = line.split('\t');
+        for (const QList<QByteArray> &fields : vetores.value()) {
             QCOMPARE(fields.size(), 4);
             QCOMPARE(fields[0], QByteArray("a29ydmFuYTE="));
             QTest::addRow("line %d, level %s", rows + 2, fields[1].constData())

@@ -1,5 +1,6 @@
 #include "platform/Amf0Reader.h"
 #include "platform/LocalStore.h"
+#include "support/TestFiles.h"
 #include "support/ValueTestUtils.h"
 
 #include <QDir>
@@ -9,23 +10,8 @@
 
 using platform::LocalStore;
 using platform::Value;
-
-namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
+using testutil::readFile;
+using testutil::writeFile;
 
 class TestLocalStore : public QObject
 {
@@ -164,7 +150,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QVERIFY(QDir().mkpath(LocalStore::directory()));
         const QString path = QDir(LocalStore::directory()).filePath(LocalStore::fileName("PindoroLogin_2"));
-        writeFile(path, bytes);
+        QVERIFY(writeFile(path, bytes));
 
         auto store = LocalStore::open("PindoroLogin_2");
         QCOMPARE(store->data().memberCount(), 0);

@@ -5,8 +5,8 @@
 #include "support/GatewayProbe.h"
 #include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
+#include "support/VectorFile.h"
 
-#include <QFile>
 #include <QSslSocket>
 #include <QtTest/QtTest>
 
@@ -72,13 +72,9 @@ private slots:
     // The independent implementation's packets carry the gateway call and a sealed reply that open to their texts.
     void vectors()
     {
-        QFile file(QStringLiteral(KORVANA_SOURCE_DIR "/tests/data/vectors/remoting.tsv"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QList<QList<QByteArray>> rows;
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (!line.isEmpty() && !line.startsWith('#'))
-                rows << line.split('\t');
-        }
+        const auto vetores = testutil::vectorRows(QStringLiteral("remoting.tsv"));
+        QVERIFY2(vetores, qPrintable(vetores.errorMessage()));
+        const QList<QList<QByteArray>> &rows = vetores.value();
         QCOMPARE(rows.size(), 2);
 
         auto call = RemotingPacket::read(QByteArray::fromHex(rows[0][1]));

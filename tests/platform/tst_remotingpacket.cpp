@@ -1,7 +1,7 @@
 #include "platform/RemotingPacket.h"
 #include "support/ValueTestUtils.h"
+#include "support/VectorFile.h"
 
-#include <QFile>
 #include <QtTest/QtTest>
 
 using platform::RemotingMessage;
@@ -19,14 +19,11 @@ QByteArray hex(const char *text)
 // The packets of remoting.tsv, the request first, then the reply.
 QList<QByteArray> vectorPackets()
 {
-    QFile file(QStringLiteral(KORVANA_SOURCE_DIR "/tests/data/vectors/remoting.tsv"));
-    if (!file.open(QIODevice::ReadOnly))
+    const auto rows = testutil::vectorRows(QStringLiteral("remoting.tsv"));
+    if (!rows)
         qFatal("cannot open remoting.tsv");
     QList<QByteArray> packets;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QList<QByteArray> f = line.split('\t');
+    for (const QList<QByteArray> &f : rows.value()) {
         if (f.size() != 3)
             qFatal("bad remoting.tsv line");
         packets << QByteArray::fromHex(f[1]);

@@ -145,6 +145,16 @@ QString TestGateway::url(const QString &path) const
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
 }
 
+QList<Value> TestGateway::requestsTo(const QString &method) const
+{
+    QList<Value> result;
+    for (const GatewayRequest &request : m_requests) {
+        if (request.method == method)
+            result.append(request.request);
+    }
+    return result;
+}
+
 QString TestGateway::methodOf(const Value &request)
 {
     return request["folder"].toText() + u'.' + request["metodo"].toText();

@@ -114,6 +114,8 @@ public:
     void serveFiles(const QString &prefix, const QString &folder);
 
     const QList<GatewayRequest> &requests() const { return m_requests; }
+    // The decoded request records of one folder.metodo, in the order they came.
+    QList<platform::Value> requestsTo(const QString &method) const;
     void clear() { m_requests.clear(); }
     int openConnections() const { return m_http.openConnections(); }
 

@@ -1,76 +1,28 @@
+#include "support/DemoGatewayProcess.h"
 #include "support/GatewayProbe.h"
+#include "support/TestFiles.h"
 #include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
-#include <memory>
-
 using platform::Value;
 using testutil::callGateway;
+using testutil::DemoGatewayProcess;
 using testutil::GatewayReply;
 using testutil::json;
 using testutil::TestGateway;
+using testutil::writeFile;
 
 namespace {
-
-QString gatewayProgram()
-{
-    const QString given = qEnvironmentVariable("KORVANA_TESTGATEWAY");
-    if (!given.isEmpty())
-        return given;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/testgateway/korvana-testgateway");
-}
 
 Value request(const char *folder, const char *metodo, const char *email = "ana@exemplo.com.br")
 {
     return Value::record({{"folder", folder}, {"metodo", metodo}, {"email", email}, {"senha", "x"}});
 }
-
-void write(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-// The standalone gateway, started on a free port and stopped with the test.
-struct Program
-{
-    QProcess process;
-    quint16 port = 0;
-    QByteArray output;
-
-    // Starts it and waits for the line that says it listens; false when it ends first.
-    bool start(const QStringList &arguments)
-    {
-        port = testutil::freePort();
-        process.start(gatewayProgram(), QStringList{"--port", QString::number(port)} + arguments);
-        if (!process.waitForStarted(10000))
-            return false;
-        while (!output.contains("listening on")) {
-            if (!process.waitForReadyRead(10000)) {
-                output += process.readAll();
-                return false;
-            }
-            output += process.readAll();
-        }
-        return true;
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/korvana/services/handlernew.php").arg(port); }
-    ~Program()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            process.waitForFinished(10000);
-        }
-    }
-};
 
 } // namespace
 
@@ -100,8 +52,8 @@ private slots:
         QFETCH(int, status);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("fotos"));
-        write(dir.filePath("fotos/ana.jpg"), "JPEG bytes");
-        write(dir.filePath("segredo.txt"), "secret");
+        QVERIFY(writeFile(dir.filePath("fotos/ana.jpg"), "JPEG bytes"));
+        QVERIFY(writeFile(dir.filePath("segredo.txt"), "secret"));
         TestGateway gw;
         QVERIFY(gw.start());
         gw.serveFiles("/fotos/", dir.filePath("fotos"));
@@ -134,12 +86,12 @@ private slots:
 
     void programAnswersFromItsDemoData()
     {
-        Program program;
-        QVERIFY2(program.start({}), program.output.constData());
+        DemoGatewayProcess program;
+        QVERIFY2(program.start({}), program.output().constData());
 
         testutil::GatewayOutcome outcome = callGateway(program.url(), request("login", "getDominio"));
         QCOMPARE(outcome.kind, QStringLiteral("result"));
-        QCOMPARE(outcome.value["data"]["dominio"], Value(QStringLiteral("localhost:%1").arg(program.port)));
+        QCOMPARE(outcome.value["data"]["dominio"], Value(QStringLiteral("localhost:%1").arg(program.port())));
 
         // The domain leads back to this gateway, as the sign-in will follow it.
         const QString company = "http://" + outcome.value["data"]["dominio"].toText() + TestGateway::developmentPath();
@@ -152,20 +104,21 @@ private slots:
     void programReadsAnotherDataFolder()
     {
         QTemporaryDir dir;
-        write(dir.filePath("a.b.json"), R"([
+        QVERIFY(writeFile(dir.filePath("a.b.json"), R"([
             {"when": {"email": "bloqueado@exemplo.com.br"}, "error": {"error": true, "errno": -1000, "msg": "Não"}},
             {"data": {"porta": "${port}"}, "sincronia": 1500, "sincroniaAmazon": 1, "timezone": -10800}
-        ])");
-        write(dir.filePath("c.d.json"), R"({"fault": {"faultCode": "Server.Error", "faultString": "falhou"}})");
-        Program program;
-        QVERIFY2(program.start({"--data", dir.path()}), program.output.constData());
+        ])"));
+        QVERIFY(writeFile(dir.filePath("c.d.json"),
+                          R"({"fault": {"faultCode": "Server.Error", "faultString": "falhou"}})"));
+        DemoGatewayProcess program;
+        QVERIFY2(program.start({"--data", dir.path()}), program.output().constData());
 
         testutil::GatewayOutcome outcome = callGateway(program.url(), request("a", "b"));
         QCOMPARE(outcome.kind, QStringLiteral("result"));
         QCOMPARE(outcome.value.toJson(),
                  QStringLiteral(R"({"data":{"porta":"%1"},"sincronia":1500,)"
                                 R"("sincroniaAmazon":1,"timezone":-10800})")
-                     .arg(program.port)
+                     .arg(program.port())
                      .toUtf8());
 
         outcome = callGateway(program.url(), request("a", "b", "bloqueado@exemplo.com.br"));
@@ -195,13 +148,14 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, reason);
         QTemporaryDir dir;
-        write(dir.filePath(name), text);
-        Program program;
+        QVERIFY(writeFile(dir.filePath(name), text));
+        DemoGatewayProcess program;
         QVERIFY(!program.start({"--data", dir.path()}));
-        program.process.waitForFinished(10000);
-        QCOMPARE(program.process.state(), QProcess::NotRunning);
-        QCOMPARE(program.process.exitCode(), 1);
-        QVERIFY2(program.output.contains(name.toUtf8()) && program.output.contains(reason), program.output.constData());
+        program.process().waitForFinished(10000);
+        QCOMPARE(program.process().state(), QProcess::NotRunning);
+        QCOMPARE(program.process().exitCode(), 1);
+        QVERIFY2(program.output().contains(name.toUtf8()) && program.output().contains(reason),
+                 program.output().constData());
     }
 };
 

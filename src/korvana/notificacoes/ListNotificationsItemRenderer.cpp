@@ -1,6 +1,7 @@
 #include "korvana/notificacoes/ListNotificationsItemRenderer.h"
 
 #include "icons/Icon.h"
+#include "korvana/notificacoes/TabelaPorRecurso.h"
 #include "platform/Fonts.h"
 
 #include <QPainter>
@@ -33,18 +34,6 @@ constexpr Linha Linhas[] = {
     {"3", "calendar", "description"},
 };
 
-const Linha *linhaDe(const platform::Value &item)
-{
-    const platform::Value recurso = item["recurso"];
-    if (!recurso.isText())
-        return nullptr;
-    for (const Linha &linha : Linhas) {
-        if (recurso.textValue() == QLatin1StringView(linha.recurso))
-            return &linha;
-    }
-    return nullptr;
-}
-
 const QColor Tinta(0x34, 0x49, 0x5E);
 
 } // namespace
@@ -57,13 +46,13 @@ ListNotificationsItemRenderer::ListNotificationsItemRenderer(QObject *parent)
 
 QString ListNotificationsItemRenderer::icone(const platform::Value &item)
 {
-    const Linha *linha = linhaDe(item);
+    const Linha *linha = linhaDoRecurso(Linhas, item);
     return linha ? QString::fromLatin1(linha->icone) : QString();
 }
 
 QString ListNotificationsItemRenderer::titulo(const platform::Value &item)
 {
-    const Linha *linha = linhaDe(item);
+    const Linha *linha = linhaDoRecurso(Linhas, item);
     if (!linha)
         return {};
     return QString::fromUtf8(linha->prefixo) + item[QLatin1StringView(linha->campoTitulo)].toText();

@@ -5,6 +5,7 @@
 #include "controls/Button.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/notificacoes/ListNotificationsItemRenderer.h"
+#include "korvana/notificacoes/TabelaPorRecurso.h"
 #include "platform/Fonts.h"
 #include "platform/RecordList.h"
 #include "platform/ViewNavigator.h"
@@ -58,18 +59,6 @@ constexpr Destino Destinos[] = {
     {"u", "FormularioPopView", true, Dado::Formulario, "clientes", "Usuários"},
     {"3", "MenuView", false, Dado::Nenhum},
 };
-
-const Destino *destinoDe(const Value &item)
-{
-    const Value recurso = item["recurso"];
-    if (!recurso.isText())
-        return nullptr;
-    for (const Destino &destino : Destinos) {
-        if (recurso.textValue() == QLatin1StringView(destino.recurso))
-            return &destino;
-    }
-    return nullptr;
-}
 
 // The server's "nothing": a reply whose vazio is set.
 bool vazio(const Value &data)
@@ -191,7 +180,7 @@ void ListaNotificacoes::lisGetNotifications(const Value &data)
 
 void ListaNotificacoes::lstNotificacoes_itemClick(const Value &item)
 {
-    const Destino *destino = destinoDe(item);
+    const Destino *destino = linhaDoRecurso(Destinos, item);
     if (!destino)
         return;
 

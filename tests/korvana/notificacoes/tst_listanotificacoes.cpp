@@ -70,15 +70,6 @@ class TestListaNotificacoes : public QObject
         QVERIFY(area.isValid());
         QTest::mouseClick(lst->viewport(), Qt::LeftButton, {}, area.center());
     }
-    QList<Value> pedidos(const QString &metodo) const
-    {
-        QList<Value> result;
-        for (const testutil::GatewayRequest &pedido : gw.requests()) {
-            if (pedido.method == metodo)
-                result.append(pedido.request);
-        }
-        return result;
-    }
 
 private slots:
     void initTestCase() { QVERIFY(gw.start()); }
@@ -122,7 +113,7 @@ private slots:
         QVERIFY(bi()->isVisible());
         QTRY_COMPARE(AMF::emAndamento(), 0);
 
-        const QList<Value> enviados = pedidos("notificacoes.getNotifications");
+        const QList<Value> enviados = gw.requestsTo("notificacoes.getNotifications");
         QCOMPARE(enviados.size(), 1);
         QCOMPARE(enviados.at(0)["codusuario"], Value("51"));
         QVERIFY(!bi()->isVisible());
@@ -233,7 +224,7 @@ private slots:
         toca(0);
         QTRY_COMPARE(AMF::emAndamento(), 0);
 
-        const QList<Value> marcas = pedidos("notificacoes.gotNotifications");
+        const QList<Value> marcas = gw.requestsTo("notificacoes.gotNotifications");
         QCOMPARE(marcas.size(), 1);
         if (item["recurso"] == Value("f")) {
             QCOMPARE(marcas.at(0)["codtopico"], item["codtopico"]);
@@ -245,13 +236,13 @@ private slots:
         QCOMPARE(nav()->classNames(), QStringList({"Login", "ListaNotificacoes", view}));
         const Value esperado = dados.isEmpty() ? Value() : json(dados.constData());
         QVERIFY2(testutil::sameData(nav()->dataAt(2), esperado), nav()->dataAt(2).toJson().constData());
-        QCOMPARE(pedidos("formularios.getResultados").size(), 0);
+        QCOMPARE(gw.requestsTo("formularios.getResultados").size(), 0);
 
         // Back returns to the list, which asks again.
         QVERIFY(nav()->popView());
         QVERIFY(lista());
         QTRY_COMPARE(AMF::emAndamento(), 0);
-        QCOMPARE(pedidos("notificacoes.getNotifications").size(), 2);
+        QCOMPARE(gw.requestsTo("notificacoes.getNotifications").size(), 2);
         QCOMPARE(linhas()->count(), 1);
     }
 
@@ -282,9 +273,9 @@ private slots:
         toca(0);
         QTRY_COMPARE(AMF::emAndamento(), 0);
 
-        QCOMPARE(pedidos("notificacoes.gotNotifications").size(), 1);
-        QCOMPARE(pedidos("notificacoes.gotNotifications").at(0)["codlanca"], Value(8));
-        const QList<Value> leituras = pedidos("formularios.getResultados");
+        QCOMPARE(gw.requestsTo("notificacoes.gotNotifications").size(), 1);
+        QCOMPARE(gw.requestsTo("notificacoes.gotNotifications").at(0)["codlanca"], Value(8));
+        const QList<Value> leituras = gw.requestsTo("formularios.getResultados");
         QCOMPARE(leituras.size(), 1);
         QCOMPARE(leituras.at(0)["formulario"], Value(formulario));
         QCOMPARE(leituras.at(0)["valorchave"], Value("305"));
@@ -341,7 +332,7 @@ private slots:
         responde("formularios.getResultados", json(registro.constData()));
         toca(0);
         QTRY_COMPARE(AMF::emAndamento(), 0);
-        QCOMPARE(pedidos("formularios.getResultados").size(), leituras);
+        QCOMPARE(gw.requestsTo("formularios.getResultados").size(), leituras);
         QCOMPARE(nav()->classNames(), QStringList({"Login", "ListaNotificacoes", view}));
     }
 
@@ -383,7 +374,7 @@ private slots:
         responde("notificacoes.gotNotifications", json(R"({"ok":true})"));
         toca(1);
         QTRY_COMPARE(AMF::emAndamento(), 0);
-        QCOMPARE(pedidos("notificacoes.gotNotifications").size(), 2);
+        QCOMPARE(gw.requestsTo("notificacoes.gotNotifications").size(), 2);
         QCOMPARE(nav()->classNames(), QStringList({"Login", "ListaNotificacoes", "ForumItemsView"}));
     }
 
