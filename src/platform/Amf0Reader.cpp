@@ -40,30 +40,12 @@ bool isDenseArray(const std::vector<Member> &members)
 } // namespace
 
 Amf0Reader::Amf0Reader(QByteArrayView data, qsizetype position)
-    : m_in(data, position)
-    , m_objects(AmfReferences::budgetFor(data.size()))
+    : AmfReaderBase(data, position, AmfReferences::budgetFor(data.size()), "AMF0")
 { }
 
 Result<Value> Amf0Reader::readValue()
 {
-    m_error.clear();
-    Value v;
-    if (!read(v, 0))
-        return Result<Value>::failure(m_error);
-    return v;
-}
-
-bool Amf0Reader::fail(const QString &what)
-{
-    if (m_error.isEmpty())
-        m_error = QStringLiteral("invalid AMF0 at byte %1: %2").arg(m_in.position()).arg(what);
-    return false;
-}
-
-bool Amf0Reader::spend(quint64 size)
-{
-    const QString why = m_objects.spend(size);
-    return why.isEmpty() || fail(why);
+    return readTop(*this, 0);
 }
 
 bool Amf0Reader::readUtf8(quint32 length, QString &out)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/AmfBytes.h"
-#include "platform/AmfReferences.h"
+#include "platform/AmfReaderBase.h"
 #include "platform/Result.h"
 #include "platform/Value.h"
 
@@ -23,30 +22,22 @@ namespace platform {
 // "unsupported" marker are refused.
 //
 // Hostile input ends in a failure: see Amf3Reader.
-class Amf0Reader
+class Amf0Reader : public AmfReaderBase
 {
 public:
     explicit Amf0Reader(QByteArrayView data, qsizetype position = 0);
 
     Result<Value> readValue();
 
-    qsizetype position() const { return m_in.position(); }
-    bool atEnd() const { return m_in.atEnd(); }
-
 private:
+    friend class AmfReaderBase;
     bool read(Value &out, int depth);
     bool readUtf8(quint32 length, QString &out);
     // A u16- or u32-prefixed UTF-8 text.
     bool readText(bool longLength, QString &out);
     bool readMembers(std::vector<Member> &members, int depth);
     bool readAmf3(Value &out, int depth);
-    bool spend(quint64 size);
-    bool fail(const QString &what);
-
-    AmfInput m_in;
-    QString m_error;
-    // Objects, typed objects and both kinds of array, in the order they began.
-    AmfReferences m_objects;
+    // m_objects holds objects, typed objects and both kinds of array, in the order they began.
 };
 
 // One AMF0 value that must fill the whole buffer.

@@ -32,31 +32,13 @@ Amf3Reader::Amf3Reader(QByteArrayView data, qsizetype position)
 { }
 
 Amf3Reader::Amf3Reader(QByteArrayView data, qsizetype position, int depth, quint64 budget)
-    : m_in(data, position)
+    : AmfReaderBase(data, position, budget, "AMF3")
     , m_depth(depth)
-    , m_objects(budget)
 { }
 
 Result<Value> Amf3Reader::readValue()
 {
-    m_error.clear();
-    Value v;
-    if (!read(v, m_depth))
-        return Result<Value>::failure(m_error);
-    return v;
-}
-
-bool Amf3Reader::fail(const QString &what)
-{
-    if (m_error.isEmpty())
-        m_error = QStringLiteral("invalid AMF3 at byte %1: %2").arg(m_in.position()).arg(what);
-    return false;
-}
-
-bool Amf3Reader::spend(quint64 size)
-{
-    const QString why = m_objects.spend(size);
-    return why.isEmpty() || fail(why);
+    return readTop(*this, m_depth);
 }
 
 bool Amf3Reader::readU29(quint32 &out)

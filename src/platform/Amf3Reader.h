@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/AmfBytes.h"
-#include "platform/AmfReferences.h"
+#include "platform/AmfReaderBase.h"
 #include "platform/Result.h"
 #include "platform/Value.h"
 
@@ -23,18 +22,16 @@ namespace platform {
 //
 // Input from the network is never trusted: lengths past the end, references out of range, nesting past
 // AmfMaxDepth and unknown types end in a failure, and no allocation exceeds what the remaining bytes justify.
-class Amf3Reader
+class Amf3Reader : public AmfReaderBase
 {
 public:
     explicit Amf3Reader(QByteArrayView data, qsizetype position = 0);
 
     Result<Value> readValue();
 
-    qsizetype position() const { return m_in.position(); }
-    bool atEnd() const { return m_in.atEnd(); }
-
 private:
     friend class Amf0Reader;
+    friend class AmfReaderBase;
     // For the AMF0 reader when it switches to AMF3: the nesting and expansion it has used count here too.
     Amf3Reader(QByteArrayView data, qsizetype position, int depth, quint64 budget);
 
@@ -56,15 +53,9 @@ private:
     bool readArray(Value &out, int depth);
     bool readObject(Value &out, int depth);
     bool readTraits(quint32 header, size_t &index);
-    bool spend(quint64 size);
-    bool fail(const QString &what);
-
-    AmfInput m_in;
     int m_depth;
-    QString m_error;
     std::vector<QString> m_strings;
-    // Objects, arrays, dates, byte arrays and XML, in the order they began.
-    AmfReferences m_objects;
+    // m_objects holds objects, arrays, dates, byte arrays and XML, in the order they began.
     std::vector<Traits> m_traits;
 };
 
