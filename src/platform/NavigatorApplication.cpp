@@ -8,6 +8,7 @@
 #include "platform/ViewNavigator.h"
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,6 +56,13 @@ NavigatorApplication::NavigatorApplication(QWidget *parent)
 
     resize(phoneSize());
     m_componenteWait->setGeometry(rect());
+
+    QInputMethod *input = QGuiApplication::inputMethod();
+    auto follow = [this, input] {
+        setSoftKeyboard(input->isVisible() ? input->keyboardRectangle() : QRectF());
+    };
+    connect(input, &QInputMethod::keyboardRectangleChanged, this, follow);
+    connect(input, &QInputMethod::visibleChanged, this, follow);
     s_current = this;
 }
 
@@ -109,9 +117,31 @@ void NavigatorApplication::start()
     }
 }
 
+void NavigatorApplication::setSoftKeyboard(const QRectF &keyboard)
+{
+    m_softKeyboard = keyboard;
+    int covered = 0;
+    if (!keyboard.isEmpty()) {
+        // The input method speaks in the coordinates of the top-level window, which may hold this one.
+        QRect inWindow = keyboard.toAlignedRect();
+        if (QWidget *top = window(); top != this)
+            inWindow.moveTopLeft(mapFrom(top, inWindow.topLeft()));
+        const QRect over = inWindow.intersected(rect());
+        if (!over.isEmpty())
+            covered = height() - over.top();
+    }
+    if (covered == m_softKeyboardHeight)
+        return;
+    m_softKeyboardHeight = covered;
+    layout()->setContentsMargins(0, 0, 0, covered);
+}
+
 void NavigatorApplication::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // A rotation moves the keyboard and the window together; measure the part it covers again.
+    if (!m_softKeyboard.isEmpty())
+        setSoftKeyboard(m_softKeyboard);
     m_componenteWait->setGeometry(rect());
     m_componenteWait->raise();
 }

@@ -3,6 +3,7 @@
 #include "platform/Value.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -54,6 +55,13 @@ public:
 
     static QSize phoneSize() { return {360, 640}; }
 
+    // The soft keyboard now covers `keyboard`, in this window's coordinates (empty or null once it has closed).
+    // The view area ends where the keyboard begins, so that the field being typed in stays on screen; the busy
+    // indicator keeps covering the whole window. The platform's input method reports here by itself.
+    void setSoftKeyboard(const QRectF &keyboard);
+    // How many pixels at the bottom of the window the soft keyboard takes from the view area.
+    int softKeyboardHeight() const { return m_softKeyboardHeight; }
+
 protected:
     // The application's own start-up, before the first view is shown.
     virtual void initializeApplication() { }
@@ -68,6 +76,8 @@ private:
     QString m_firstView;
     Value m_firstData;
     bool m_started = false;
+    int m_softKeyboardHeight = 0;
+    QRectF m_softKeyboard;
 
     static QPointer<NavigatorApplication> s_current;
 };

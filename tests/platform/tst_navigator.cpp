@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QtTest/QtTest>
 
@@ -333,6 +334,51 @@ private slots:
         QVERIFY(wait->testAttribute(Qt::WA_TransparentForMouseEvents));
         wait->hide();
         QVERIFY(!wait->isVisible());
+    }
+
+    void theSoftKeyboardShrinksTheViewArea()
+    {
+        platform::NavigatorApplication app;
+        registerViews(*app.navigator());
+        app.setFirstView("A");
+        app.start();
+        app.resize(360, 640);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        auto viewArea = [&] {
+            app.layout()->activate();
+            return app.navigator()->geometry();
+        };
+        QCOMPARE(viewArea(), QRect(0, 0, 360, 640));
+
+        app.setSoftKeyboard(QRectF(0, 400, 360, 240));
+        QCOMPARE(app.softKeyboardHeight(), 240);
+        QCOMPARE(viewArea(), QRect(0, 0, 360, 400));
+        QCOMPARE(app.componenteWait()->geometry(), app.rect());
+
+        // Turned to landscape, the keyboard keeps its height and the view area follows the new window.
+        app.resize(640, 360);
+        app.setSoftKeyboard(QRectF(0, 160, 640, 200));
+        QCOMPARE(viewArea(), QRect(0, 0, 640, 160));
+
+        // A keyboard reported beside the window, and a closed one, take nothing.
+        app.setSoftKeyboard(QRectF(0, 360, 640, 200));
+        QCOMPARE(app.softKeyboardHeight(), 0);
+        app.setSoftKeyboard(QRectF(0, 160, 640, 200));
+        app.setSoftKeyboard(QRectF());
+        QCOMPARE(viewArea(), QRect(0, 0, 640, 360));
+    }
+
+    void theSoftKeyboardIsMeasuredInTheTopLevelWindow()
+    {
+        QWidget janela;
+        janela.resize(360, 700);
+        auto *app = new platform::NavigatorApplication(&janela);
+        registerViews(*app->navigator());
+        app->setGeometry(0, 60, 360, 640);
+        janela.show();
+        app->setSoftKeyboard(QRectF(0, 460, 360, 240));
+        QCOMPARE(app->softKeyboardHeight(), 240);
     }
 
     void overlaysLieOverTheViewAndItsFirstElementDims()
