@@ -25,6 +25,11 @@ ActionBarSkin::ActionBarSkin(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
+ActionBarSkin::~ActionBarSkin()
+{
+    delete m_shadow;
+}
+
 bool ActionBarSkin::navigationShown() const
 {
     return currentState().contains(QLatin1String("Navigation"));
@@ -228,6 +233,7 @@ void ActionBarSkin::layoutContent()
     const Placement out = place(in);
 
     m_background->setGeometry(0, 0, width(), height() + layoutShadowHeight());
+    placeShadow();
     m_navigationGroup->setVisible(in.navigation);
     if (in.navigation)
         m_navigationGroup->setGeometry(out.navigation);
@@ -250,6 +256,46 @@ bool ActionBarSkin::event(QEvent *event)
         updateGeometry();
     }
     return Skin::event(event);
+}
+
+bool ActionBarSkin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == host()) {
+        switch (event->type()) {
+        case QEvent::ParentChange:
+            delete m_shadow;
+            [[fallthrough]];
+        case QEvent::Move:
+        case QEvent::Show:
+        case QEvent::Hide:
+            placeShadow();
+            break;
+        default:
+            break;
+        }
+    }
+    return Skin::eventFilter(watched, event);
+}
+
+void ActionBarSkin::placeShadow()
+{
+    QWidget *bar = host();
+    QWidget *beside = bar ? bar->parentWidget() : nullptr;
+    if (!beside)
+        return;
+    if (!m_shadow) {
+        m_shadow = new QWidget(beside);
+        m_shadow->setObjectName(QStringLiteral("actionBarShadow"));
+        m_shadow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *drawing = new icons::Icon(borderClass(), m_shadow);
+        drawing->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    }
+    m_shadow->setGeometry(bar->x(), bar->y() + bar->height(), bar->width(), layoutShadowHeight());
+    // The same drawing at the same size as the background, moved up so that only its part below the bar shows.
+    if (auto *drawing = m_shadow->findChild<icons::Icon *>())
+        drawing->setGeometry(0, -bar->height(), bar->width(), bar->height() + layoutShadowHeight());
+    m_shadow->setVisible(!bar->isHidden());
+    m_shadow->raise();
 }
 
 } // namespace skins

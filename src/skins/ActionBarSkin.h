@@ -3,6 +3,7 @@
 #include "skins/Skin.h"
 
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 
 namespace icons {
@@ -33,6 +34,7 @@ class ActionBarSkin : public Skin
 
 public:
     explicit ActionBarSkin(QWidget *parent = nullptr);
+    ~ActionBarSkin() override;
 
     // The drawing class of the background, drawn layoutShadowHeight() taller than the bar.
     static QString borderClass() { return QStringLiteral("actionbar_background"); }
@@ -81,8 +83,13 @@ protected:
     void createContent() override;
     void layoutContent() override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The drawing's last layoutShadowHeight() units lie below the bar, over the top of the view: a strip beside
+    // the bar, in the bar's parent, shows them ("actionBarShadow", letting taps through).
+    void placeShadow();
+
     platform::ActionBar *bar() const;
     int styleInt(const char *name) const;
     QString titleAlign() const;
@@ -91,6 +98,7 @@ private:
 
     bool m_tablet;
     icons::Icon *m_background = nullptr;
+    QPointer<QWidget> m_shadow;
     QWidget *m_navigationGroup = nullptr;
     QWidget *m_titleGroup = nullptr;
     QWidget *m_actionGroup = nullptr;

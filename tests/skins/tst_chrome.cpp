@@ -389,6 +389,35 @@ private slots:
         app.setDefaultActionContent(nullptr);
     }
 
+    void theBarsShadowLiesOverTheTopOfTheView()
+    {
+        platform::Screen::setMetrics({QSize(360, 640), 160});
+        platform::NavigatorApplication app;
+        app.navigator()->registry().registerView<PlainView>("Plain");
+        app.resize(360, 640);
+        app.show();
+        QVERIFY(app.navigator()->pushView("Plain"));
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+
+        ActionBar *bar = app.actionBar();
+        auto *shadow = app.navigator()->findChild<QWidget *>("actionBarShadow");
+        QVERIFY(shadow);
+        QVERIFY(shadow->isVisible());
+        QVERIFY(shadow->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(shadow->geometry(), QRect(0, bar->geometry().bottom() + 1, 360, 1));
+
+        // The shadow row is the bar's dark edge over the view's light background.
+        const QImage shown = app.navigator()->grab().toImage();
+        const int y = shadow->y();
+        QVERIFY(shown.pixelColor(100, y).lightness() < shown.pixelColor(100, y + 1).lightness() / 2);
+
+        // A view without the bar has no shadow either.
+        app.navigator()->activeView()->setActionBarVisible(false);
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!shadow->isVisible());
+        platform::Screen::resetMetrics();
+    }
+
     void theScrollBarIsOneLine()
     {
         skins::SkinnableScrollBar bar(Qt::Vertical);
