@@ -26,7 +26,9 @@ void Browser::navigateToURL(const Value &url, Value variables, bool post)
     if (semEndereco || variables["mostrarcarregando"].truthy() || post)
         endereco = StringUtil::replace(endereco, QStringLiteral("handlernew.php"), QStringLiteral("engine.php"));
 
-    const QUrl alvo(endereco, QUrl::StrictMode);
+    // Typed addresses often hold blanks or a stray "%"; the tolerant reading encodes them rather than refusing
+    // the address.
+    const QUrl alvo(endereco.trimmed());
     const QString esquema = alvo.scheme();
     if (!alvo.isValid() || alvo.host().isEmpty()
         || (esquema != QLatin1StringView("http") && esquema != QLatin1StringView("https")))

@@ -54,6 +54,8 @@ private slots:
             << Value("https://www.exemplo.com/a") << QByteArray() << false << "https://www.exemplo.com/a";
         QTest::newRow("scheme in capitals")
             << Value("HTTP://www.exemplo.com/") << QByteArray() << false << "http://www.exemplo.com/";
+        QTest::newRow("blank, bar and stray percent") << Value(" http://k.exemplo.com/a b?q=1|2%") << QByteArray()
+                                                      << false << "http://k.exemplo.com/a%20b?q=1%7C2%25";
         QTest::newRow("file") << Value("file:///etc/passwd") << QByteArray() << false << QString();
         QTest::newRow("file, post") << Value("file:///tmp/handlernew.php") << QByteArray() << true << QString();
         QTest::newRow("custom scheme") << Value("korvana-app://abrir") << QByteArray() << false << QString();
@@ -75,7 +77,7 @@ private slots:
             return;
         }
         QCOMPARE(browser->opened.size(), 1);
-        QCOMPARE(browser->opened.at(0).address.toString(), aberto);
+        QCOMPARE(browser->opened.at(0).address.toString(QUrl::FullyEncoded), aberto);
         QVERIFY(testutil::sameData(browser->opened.at(0).variables, vars));
     }
 
