@@ -73,4 +73,10 @@ QString Imagens::getUrlThumb(const QString &arquivo)
     return arquivo.left(arquivo.lastIndexOf(u'.')) + QStringLiteral("_thumb.") + extensao;
 }
 
+ImagensDispatcher *Imagens::staticEventDispatcher()
+{
+    static ImagensDispatcher dispatcher;
+    return &dispatcher;
+}
+
 } // namespace comum

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -83,6 +84,16 @@ private:
     X(settings) X(back) X(chatOn) X(chatOff) X(exit)
 // clang-format on
 
+// Announces a replaced entry of the registry to displays bound to it. Entries never change while the app runs, so
+// it never emits; a display binds to it like to any other source of pictures.
+class ImagensDispatcher : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void entradaAlterada(const QString &nome);
+};
+
 // The app's registry of named built-in pictures: icons, status marks and placeholders. Screens take an entry by
 // its name; a form definition names one by text, through img(). Entries never change while the app runs.
 class Imagens
@@ -107,6 +118,9 @@ public:
     // The thumbnail's name of a picture file or address: the name up to its last ".", then "_thumb." and the
     // extension in lower case; "" when the name is empty or its extension has no thumbnails.
     static QString getUrlThumb(const QString &arquivo);
+
+    // The registry's change dispatcher, one for the app's life.
+    static ImagensDispatcher *staticEventDispatcher();
 };
 
 } // namespace comum
