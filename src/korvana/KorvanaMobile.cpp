@@ -283,6 +283,9 @@ void KorvanaMobile::pblSairSistemaApplication()
         comunicador::Chat::desconecta();
     comunicador::Chat::esvazia();
     oMsgNova.clear();
+    // A registration still under way belongs to the ended sign-in: its answers must push nothing.
+    ++m_geracaoPush;
+    m_estadoPush = EstadoPush::Inativo;
 }
 
 void KorvanaMobile::comunicadorTimerHandler()

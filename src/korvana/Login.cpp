@@ -13,7 +13,6 @@
 #include "platform/CredentialStore.h"
 #include "platform/Digest.h"
 #include "platform/Fonts.h"
-#include "platform/Settings.h"
 #include "platform/ViewNavigator.h"
 
 #include <QLineEdit>
@@ -265,7 +264,7 @@ void Login::pblLoginSistema(const Value &requisicao)
     m_requisicao = requisicao;
 
     aplicacao->glbEmpresaLogada = EmpresaCentral;
-    aplicacao->strCaminhoGateway = platform::settings::defaultGateway();
+    aplicacao->strCaminhoGateway = KorvanaMobile::caminhoGatewayPadrao();
     comum::AMF::send(this, QStringLiteral("login"), QStringLiteral("getDominio"),
                      [this](const Value &data) { lisGetDominio(data); }, m_requisicao,
                      {.getError = [this](const Value &) {

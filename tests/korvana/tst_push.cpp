@@ -1,6 +1,7 @@
 #include "comum/AMF.h"
 #include "comum/MessageDlg.h"
 #include "controls/Button.h"
+#include "korvana/Configuracoes.h"
 #include "korvana/KorvanaMobile.h"
 #include "platform/Device.h"
 #include "platform/DeviceProperties.h"
@@ -335,6 +336,40 @@ private slots:
         QCOMPARE(pilha(), SoLogin);
         push->emitError("service down");
         QCOMPARE(pilha(), ComMenu);
+    }
+
+    // Logging out ends the registration: whatever of it is still under way shows nothing over the sign-in view.
+    void logoutEndsTheRegistration_data()
+    {
+        QTest::addColumn<bool>("novoToken");
+        QTest::newRow("known token, notifications still coming") << false;
+        QTest::newRow("new token, waiting for the menu") << true;
+    }
+    void logoutEndsTheRegistration()
+    {
+        QFETCH(bool, novoToken);
+        gw.on("notificacoes.getNotifications",
+              [](const Value &) { return GatewayReply::success(json(R"([{"codlanca":1}])")).delayed(300); });
+        gw.on("perfil.setDeviceToken", [](const Value &) { return GatewayReply::success(Value()); });
+        app().myShared->setValorCampo("deviceToken", "tok-1");
+        push->setAuthorisationStatus(PushService::Authorisation::Authorised);
+        entra();
+        push->emitToken(novoToken ? "tok-2" : "tok-1");
+        if (novoToken) {
+            responde("btnSim");
+            QTRY_COMPARE(tokenGuardado(), QString("tok-2"));
+        } else {
+            QTRY_COMPARE(gw.requests().size(), 1);
+        }
+
+        QVERIFY(app().navigator()->pushView("Configuracoes"));
+        auto *ajustes = dynamic_cast<korvana::Configuracoes *>(app().activeView());
+        QVERIFY(ajustes);
+        ajustes->lblLogout_clickHandler();
+        QCOMPARE(pilha(), SoLogin);
+        QTRY_COMPARE(AMF::emAndamento(), 0);
+        QTest::qWait(novoToken ? 1300 : 50);
+        QCOMPARE(pilha(), SoLogin);
     }
 
     void selectedNotification_data()
