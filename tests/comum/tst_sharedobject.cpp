@@ -1,8 +1,10 @@
+#include "comum/MessageDlg.h"
 #include "comum/SharedObject.h"
 #include "comum/language.h"
 #include "platform/NavigatorApplication.h"
 #include "platform/View.h"
 #include "platform/ViewNavigator.h"
+#include "support/AppFixture.h"
 #include "support/ValueTestUtils.h"
 
 #include <QLabel>
@@ -21,15 +23,13 @@ public:
     Tela() { new QLabel(QStringLiteral("conteúdo"), this); }
 };
 
-// Texts of the message boxes on the view.
-QStringList mensagens(const platform::View *view)
+// The one attention box that the view shows, as its text.
+QString aviso(const platform::View *view)
 {
-    QStringList textos;
-    for (QWidget *painel : view->overlays()) {
-        if (const auto *rotulo = painel->findChild<QLabel *>("lblMensagem"))
-            textos << rotulo->text();
-    }
-    return textos;
+    const QList<testutil::Caixa> lista = testutil::caixas(view);
+    if (lista.size() != 1 || lista.first().tipo != comum::MessageDlg::ATENCAO)
+        return QStringLiteral("(not one attention box)");
+    return lista.first().texto;
 }
 
 } // namespace
@@ -120,8 +120,7 @@ private slots:
         LocalStore::setDirectory(unwritableDirectory());
         SharedObject store("PindoroLogin_2");
         QVERIFY(!store.setValorCampo("emailLogin", "ana@acme.com"));
-        QCOMPARE(mensagens(tela()), QStringList({comum::language::lg(10107)}));
-        QVERIFY(tela()->overlays().first()->findChild<QLabel *>("imgTipo")); // an attention box
+        QCOMPARE(aviso(tela()), comum::language::lg(10107));
         QCOMPARE(store.getValorCampo("emailLogin"), Value("ana@acme.com"));
         QCOMPARE(SharedObject("PindoroLogin_2").getValorCampo("emailLogin"), Value("ana@acme.com"));
     }
@@ -131,7 +130,7 @@ private slots:
         LocalStore::setSpaceProbe([](const QString &) { return 4; });
         SharedObject store("PindoroLogin_2");
         QVERIFY(!store.setValorCampo("ordernarhd", 2));
-        QCOMPARE(mensagens(tela()), QStringList({comum::language::lg(10106)}));
+        QCOMPARE(aviso(tela()), comum::language::lg(10106));
         QCOMPARE(store.getValorCampo("ordernarhd"), Value(2));
     }
 
