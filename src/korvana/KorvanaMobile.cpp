@@ -19,6 +19,7 @@
 #include "platform/CoreExtension.h"
 #include "platform/Device.h"
 #include "platform/DeviceProperties.h"
+#include "platform/GatewayKey.h"
 #include "platform/PushService.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
@@ -111,6 +112,11 @@ void KorvanaMobile::locInicioApp()
         OS = QStringLiteral("");
         break;
     }
+
+    // The key is checked once here so that a bad setting is reported when the app starts; every request then
+    // fails cleanly with it. The reason never holds the key.
+    if (const auto chave = platform::GatewayKey::fromSettings(); !chave)
+        qWarning("%s: no request can reach the gateway", qPrintable(chave.errorMessage()));
 }
 
 // --- Profile installation and server clock ---

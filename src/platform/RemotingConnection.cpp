@@ -3,6 +3,7 @@
 #include "platform/RemotingPacket.h"
 #include "platform/Settings.h"
 
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -25,6 +26,45 @@ qint64 answerLimit()
     const qint64 cap = settings::inflateCap();
     return cap + cap / 1024 + 65536;
 }
+
+// The body of a call, readable once. The network manager sends a POST again when the server drops the connection
+// before its answer begins; a method that wrote something would then run twice. Once its body has been read this
+// device cannot be rewound, so the manager fails the call instead of sending it again.
+class OneShotBody : public QIODevice
+{
+public:
+    OneShotBody(QByteArray data, QObject *parent)
+        : QIODevice(parent)
+        , m_data(std::move(data))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    qint64 size() const override { return m_data.size(); }
+    bool seek(qint64 position) override
+    {
+        if (m_read && position != pos())
+            return false;
+        return QIODevice::seek(position);
+    }
+    bool reset() override { return seek(0); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = qMin(maxSize, m_data.size() - pos());
+        if (count <= 0)
+            return maxSize > 0 ? -1 : 0;
+        memcpy(data, m_data.constData() + pos(), size_t(count));
+        m_read = true;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    bool m_read = false;
+};
 
 } // namespace
 
@@ -83,7 +123,7 @@ void RemotingConnection::call(const QString &target, std::vector<Value> argument
     m_bodyLimit = answerLimit();
     m_timeoutMs = settings::transferTimeoutMs();
     m_manager = new QNetworkAccessManager;
-    m_reply = m_manager->post(request, packet.value());
+    m_reply = m_manager->post(request, new OneShotBody(packet.value(), m_manager));
     QObject::connect(m_reply, &QNetworkReply::readyRead, this, &RemotingConnection::onReadyRead);
     QObject::connect(m_reply, &QNetworkReply::finished, this, &RemotingConnection::onFinished);
     const auto moved = [this] {

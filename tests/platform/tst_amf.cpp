@@ -180,9 +180,8 @@ private slots:
         auto encoded = encode(format, value);
         QVERIFY2(encoded.ok(), qPrintable(encoded.errorMessage()));
         if (row.contains(QLatin1StringView("ECMA array"))) {
-            auto again = decode(format, encoded.value());
-            QVERIFY(again.ok());
-            VERIFY_SAME_TREE(again.value(), value);
+            // A list goes out as a strict array: count, then the number 1 and the text "a".
+            QCOMPARE(encoded.value().toHex(' '), hex("0a00000002003ff000000000000002000161").toHex(' '));
         } else {
             QCOMPARE(encoded.value().toHex(' '), bytes.toHex(' '));
         }

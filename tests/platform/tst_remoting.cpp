@@ -179,20 +179,23 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("description");
-        QTest::newRow("HTTP 500") << "500" << RemotingConnection::CallFailed << "HTTP: Status 500";
-        QTest::newRow("HTTP 404") << "404" << RemotingConnection::CallFailed << "HTTP: Status 404";
-        QTest::newRow("refused") << "refused" << RemotingConnection::CallFailed << "refused";
-        QTest::newRow("reset") << "reset" << RemotingConnection::CallFailed << "";
-        QTest::newRow("time-out") << "time-out" << RemotingConnection::CallFailed << "within 300 ms";
-        QTest::newRow("not a packet") << "not a packet" << RemotingConnection::BadVersion << "unknown version";
-        QTest::newRow("no address") << "no address" << RemotingConnection::CallFailed << "no valid";
-        QTest::newRow("ftp address") << "ftp" << RemotingConnection::CallFailed << "no valid";
+        // How many times the call reached the server: a dropped connection must not make the call run twice.
+        QTest::addColumn<int>("received");
+        QTest::newRow("HTTP 500") << "500" << RemotingConnection::CallFailed << "HTTP: Status 500" << 1;
+        QTest::newRow("HTTP 404") << "404" << RemotingConnection::CallFailed << "HTTP: Status 404" << 1;
+        QTest::newRow("refused") << "refused" << RemotingConnection::CallFailed << "refused" << 0;
+        QTest::newRow("reset") << "reset" << RemotingConnection::CallFailed << "" << 1;
+        QTest::newRow("time-out") << "time-out" << RemotingConnection::CallFailed << "within 300 ms" << 1;
+        QTest::newRow("not a packet") << "not a packet" << RemotingConnection::BadVersion << "unknown version" << 1;
+        QTest::newRow("no address") << "no address" << RemotingConnection::CallFailed << "no valid" << 0;
+        QTest::newRow("ftp address") << "ftp" << RemotingConnection::CallFailed << "no valid" << 0;
     }
     void failuresAreStatusErrors()
     {
         QFETCH(QString, how);
         QFETCH(QString, code);
         QFETCH(QString, description);
+        QFETCH(int, received);
         QString url = gw.url();
         if (how == "500" || how == "404") {
             gw.on("a.b", [status = how.toInt()](const Value &) { return GatewayReply::httpStatus(status); });
@@ -225,6 +228,7 @@ private slots:
                  qPrintable(event["description"].toText()));
         QVERIFY(!connection.calling());
         QTRY_COMPARE(gw.openConnections(), 0); // the timed-out call let its socket go as well
+        QCOMPARE(gw.requests().size(), received);
     }
 
     // Replies that arrive whole but cannot be opened reach the caller as a result, which then fails clearly.
