@@ -1,5 +1,5 @@
-// Renders every icon, the module tiles, the chrome and the button looks to one PNG for a person to look at: korvana-contactsheet
-// [out.png]
+// Renders every icon, the module tiles, the chrome and the button looks to one PNG for a person to look at:
+// korvana-contactsheet [out.png]
 #include "ChromeSheet.h"
 #include "ContactSheet.h"
 #include "IconSheet.h"
@@ -15,6 +15,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() > 2 || (args.size() == 2 && args.at(1).startsWith(u'-'))) {
+        QTextStream(stderr) << "usage: korvana-contactsheet [out.png]   (default: contactsheet.png)\n";
+        return args.at(1) == QLatin1StringView("--help") ? 0 : 2;
+    }
     const QString out = args.size() > 1 ? args.at(1) : QStringLiteral("contactsheet.png");
 
     contactsheet::ContactSheet sheet;

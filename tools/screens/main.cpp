@@ -129,6 +129,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     const QStringList args = qapp.arguments();
+    if (args.size() > 2 || (args.size() == 2 && args.at(1).startsWith(u'-'))) {
+        QTextStream(stderr) << "usage: korvana-screens [out-dir]   (default: screens)\n";
+        return args.at(1) == QLatin1StringView("--help") ? 0 : 2;
+    }
     const QString outDir = args.size() > 1 ? args.at(1) : QStringLiteral("screens");
     if (!QDir().mkpath(outDir)) {
         QTextStream(stderr) << "cannot make " << outDir << "\n";
