@@ -1,6 +1,7 @@
 #include "comum/language.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace comum {
 
@@ -12,11 +13,46 @@ std::function<QString()> &leitorIdiomaAplicacao()
     return leitor;
 }
 
+// A table's entries found by their key directly: the position of each key from the smallest to the largest.
+class Indice
+{
+public:
+    Indice() = default;
+    explicit Indice(language::Tabela tabela)
+        : m_tabela(tabela)
+    {
+        if (tabela.empty())
+            return;
+        const auto [menor, maior] = std::minmax_element(
+            tabela.begin(), tabela.end(),
+            [](const language::Entrada &a, const language::Entrada &b) { return a.chave < b.chave; });
+        m_menor = menor->chave;
+        m_posicao.assign(size_t(qint64(maior->chave) - m_menor + 1), Nenhuma);
+        for (size_t i = 0; i < tabela.size(); ++i)
+            m_posicao[size_t(qint64(tabela[i].chave) - m_menor)] = quint32(i);
+    }
+
+    const language::Entrada *procura(int chave) const
+    {
+        const qint64 deslocamento = qint64(chave) - m_menor;
+        if (deslocamento < 0 || deslocamento >= qint64(m_posicao.size()))
+            return nullptr;
+        const quint32 posicao = m_posicao[size_t(deslocamento)];
+        return posicao == Nenhuma ? nullptr : &m_tabela[posicao];
+    }
+
+private:
+    static constexpr quint32 Nenhuma = 0xFFFFFFFF;
+    language::Tabela m_tabela;
+    int m_menor = 0;
+    std::vector<quint32> m_posicao;
+};
+
 struct TabelasAtivas
 {
-    language::Tabela ptBr;
-    language::Tabela enUs;
-    language::Tabela esMx;
+    Indice ptBr;
+    Indice enUs;
+    Indice esMx;
     bool proprias = false; // a test's tables are installed
 };
 
@@ -43,7 +79,7 @@ void language::setIdiomaAplicacao(std::function<QString()> leitor)
 
 void language::setTabelas(Tabela ptBr, Tabela enUs, Tabela esMx)
 {
-    tabelasAtivas() = {ptBr, enUs, esMx, true};
+    tabelasAtivas() = {Indice(ptBr), Indice(enUs), Indice(esMx), true};
 }
 
 void language::restauraTabelas()
@@ -75,19 +111,19 @@ QString language::lg(int chave, const QString &codigo)
 
 QString language::texto(const QString &codigo, int chave)
 {
-    const TabelasAtivas &ativas = tabelasAtivas();
-    Tabela tabela = ativas.proprias ? ativas.ptBr : pt_BR;
+    static const TabelasAtivas embutidas{Indice(pt_BR), Indice(en_US), Indice(es_MX)};
+    const TabelasAtivas &ativas = tabelasAtivas().proprias ? tabelasAtivas() : embutidas;
+    const Indice *indice = &ativas.ptBr;
     if (codigo == u"en_us")
-        tabela = ativas.proprias ? ativas.enUs : en_US;
+        indice = &ativas.enUs;
     else if (codigo == u"es_mx")
-        tabela = ativas.proprias ? ativas.esMx : es_MX;
+        indice = &ativas.esMx;
 
-    const auto it = std::lower_bound(tabela.begin(), tabela.end(), chave,
-                                     [](const Entrada &entrada, int procurada) { return entrada.chave < procurada; });
-    if (it == tabela.end() || it->chave != chave)
+    const Entrada *entrada = indice->procura(chave);
+    if (!entrada)
         return QString();
     // The texts are constants of the program: hand them out without copying.
-    return QString::fromRawData(reinterpret_cast<const QChar *>(it->texto.data()), it->texto.size());
+    return QString::fromRawData(reinterpret_cast<const QChar *>(entrada->texto.data()), entrada->texto.size());
 }
 
 } // namespace comum

@@ -60,7 +60,7 @@ private slots:
     void keysOutsideTheCatalogueGiveNoText_data()
     {
         QTest::addColumn<int>("chave");
-        for (int chave : {0, -1, 227, 290414, 7644, 7646, 7667, 90147})
+        for (int chave : {0, -1, 227, 290414, 7644, 7646, 7667, 90147, INT_MIN, INT_MAX})
             QTest::newRow(qPrintable(QString::number(chave))) << chave;
     }
     void keysOutsideTheCatalogueGiveNoText()
