@@ -268,6 +268,9 @@ bool ActionBarSkin::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Move:
         case QEvent::Show:
         case QEvent::Hide:
+        // Sent on every show or hide, even before the window has first appeared, when Show and Hide are not.
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
             placeShadow();
             break;
         default:

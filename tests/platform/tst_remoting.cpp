@@ -7,6 +7,7 @@
 #include "support/ValueTestUtils.h"
 #include "support/VectorFile.h"
 
+#include <QRandomGenerator>
 #include <QSslSocket>
 #include <QtTest/QtTest>
 
@@ -90,6 +91,29 @@ private slots:
         const auto sealedReply = GatewayCall::replyBytes(reply.value().messages.at(0).body);
         QVERIFY2(sealedReply.ok(), qPrintable(sealedReply.errorMessage()));
         QCOMPARE(envelope().unsealText(sealedReply.value()).value(), rows[1][2]);
+    }
+
+    // A request far larger than one read of its body, of text that does not compress, reaches the server once and
+    // whole.
+    void aLargeRequestIsSentWhole()
+    {
+        QRandomGenerator random(20261226);
+        QString texto(1 << 20, Qt::Uninitialized);
+        for (QChar &c : texto)
+            c = QLatin1Char(char('a' + random.bounded(26)));
+        gw.on("notas.gravar", [](const Value &) { return GatewayReply::success(true); });
+        RemotingConnection connection;
+        connection.connect(gw.url());
+        Outcome outcome(connection);
+        Value pedido = request("notas", "gravar");
+        pedido.set("texto", texto);
+        const QByteArray selado = envelope().seal(pedido);
+        QVERIFY(selado.size() > 512 * 1024);
+        GatewayCall::send(connection, selado);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.count(), 1, 20000);
+        QCOMPARE(outcome.result.count(), 1);
+        QCOMPARE(gw.requests().size(), 1);
+        QCOMPARE(gw.requests().at(0).request["texto"].toText(), texto);
     }
 
     void callReachesTheGatewayAndComesBack_data()

@@ -113,6 +113,12 @@ public:
     PlainView() { setTitle("Recados"); }
 };
 
+class BarlessView : public platform::View
+{
+public:
+    BarlessView() { setActionBarVisible(false); }
+};
+
 } // namespace
 
 class TestChrome : public QObject
@@ -416,6 +422,22 @@ private slots:
         QVERIFY(!bar->isVisible());
         QVERIFY(!shadow->isVisible());
         platform::Screen::resetMetrics();
+    }
+
+    // A view with the bar, then one without it, both before the window first shows.
+    void theShadowFollowsTheBarBeforeTheWindowFirstShows()
+    {
+        platform::NavigatorApplication app;
+        app.navigator()->registry().registerView<PlainView>("Plain");
+        app.navigator()->registry().registerView<BarlessView>("Barless");
+        app.setFirstView("Plain");
+        app.start();
+        QVERIFY(app.navigator()->pushView("Barless"));
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        const auto *shadow = app.navigator()->findChild<QWidget *>("actionBarShadow");
+        QVERIFY(shadow);
+        QVERIFY(!shadow->isVisible());
     }
 
     void theScrollBarIsOneLine()
