@@ -47,7 +47,6 @@ public:
             return false;
         return QIODevice::seek(position);
     }
-    bool reset() override { return seek(0); }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override

@@ -266,9 +266,7 @@ bool ActionBarSkin::eventFilter(QObject *watched, QEvent *event)
             delete m_shadow;
             [[fallthrough]];
         case QEvent::Move:
-        case QEvent::Show:
-        case QEvent::Hide:
-        // Sent on every show or hide, even before the window has first appeared, when Show and Hide are not.
+        // Sent on every show or hide of the bar itself, even before the window has first appeared.
         case QEvent::ShowToParent:
         case QEvent::HideToParent:
             placeShadow();
