@@ -1,9 +1,12 @@
 #include "controls/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Screen.h"
 #include "skins/Skin.h"
 #include "skins/SkinRegistry.h"
+#include "skins/SkinnableButton.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QtTest/QtTest>
 
 using skins::Skin;
@@ -38,6 +41,35 @@ QStringList objectNamesIn(const Skin *skin)
 }
 
 const QStringList ButtonStates{"disabled", "down", "over", "up"};
+
+// Every state of the look on its host, side by side in declared order, on a transparent ground.
+QImage drawStates(skins::SkinnableButton &host)
+{
+    Skin *skin = host.skin();
+    const QStringList states = skin->stateNames();
+    QImage sheet(host.width() * int(states.size()), host.height(), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
+    for (qsizetype i = 0; i < states.size(); ++i) {
+        skin->setCurrentState(states.at(i));
+        QImage state(host.size(), QImage::Format_ARGB32_Premultiplied);
+        state.fill(Qt::transparent);
+        host.render(&state, QPoint(), QRegion(), QWidget::DrawChildren);
+        painter.drawImage(int(i) * host.width(), 0, state);
+    }
+    painter.end();
+    return sheet.convertToFormat(QImage::Format_ARGB32);
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    }
+    return count;
+}
 
 } // namespace
 
@@ -149,6 +181,89 @@ private slots:
             QCOMPARE(label->text(), QString("Segundo"));
 
         QCOMPARE(objectNamesIn(skin), parts);
+    }
+
+    // Each look draws every one of its states as its stored picture, pixel for pixel. A look redrawn on purpose gets
+    // its picture written again by a run with KORVANA_WRITE_LOOK_PICTURES set; look at it before committing it.
+    void drawsItsStatesAsItsPicture_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QSize>("size"); // empty: the look's own size
+        QTest::addColumn<bool>("tablet");
+
+        const QSize label(150, 44);
+        auto row = [](const char *name, const char *look, const char *text, QSize size, bool tablet = false) {
+            QTest::newRow(name) << look << QString::fromUtf8(text) << size << tablet;
+        };
+        auto same = [&row](const char *look, const char *text, QSize size) {
+            row(look, look, text, size);
+        };
+        row("ButtonVoltar-tablet", "ButtonVoltar", "", {}, true);
+        row("ButtonVoltar-phone", "ButtonVoltar", "", {});
+        row("ButtonSettings-tablet", "ButtonSettings", "", {}, true);
+        row("ButtonSettings-phone", "ButtonSettings", "", {});
+        same("ButtonPadraoSkin", "Padrão", label);
+        same("TDrsButton", "OK", label);
+        same("TDrsButtonVermelho", "Cancelar", label);
+        same("TDrsButtonAmarelo", "Amarelo", label);
+        same("ButtonNavy", "Navy", label);
+        same("ButtonBlueGrey", "Blue grey", label);
+        same("TDrsButtonConectar", "Conectar", label);
+        same("ButtonNovaMensagem", "Nova mensagem", QSize(180, 44));
+        same("paletaInativa", "Dados gerais", QSize(300, 40));
+        same("TDrsButtonLabel", "Anexos", QSize(300, 40));
+        same("ButtonDesvincularSkin", "", QSize(22, 22));
+        for (const char *look : {"ButtonInformacaoSkin", "ButtonPesquisarSkin", "TDrsButtonLupa", "ButtonTelefoneSkin"})
+            same(look, "", QSize(32, 32));
+        same("ButtonTodos", "Todos", label);
+        same("ButtonNenhum", "Nenhum", label);
+        same("ButtonDepartamento", "Departamentos", QSize(170, 44));
+        same("ButtonEnviar", "Enviar", label);
+        same("ButtonEnviarPrivado", "Privado", label);
+        same("ButtonEnviarRecados", "Novo recado", QSize(170, 44));
+        same("TDrsButtonAtivos", "Ativos", QSize(120, 44));
+        same("TDrsButtonPausados", "Pausados", QSize(120, 44));
+        same("TDrsButtonConcluidos", "Concluídos", QSize(130, 44));
+        same("TDrsButtonCancelados", "Cancelados", QSize(130, 44));
+        same("ButtonAtivos", "Ativos", label);
+        same("ButtonArquivados", "Arquivados", label);
+    }
+
+    void drawsItsStatesAsItsPicture()
+    {
+        QFETCH(QString, look);
+        QFETCH(QString, label);
+        QFETCH(QSize, size);
+        QFETCH(bool, tablet);
+
+        // A tablet of 1280 x 800 at 160 dpi, a phone of 720 x 1280 at 320 dpi.
+        platform::Screen::setMetrics(tablet ? platform::Screen::Metrics{QSize(1280, 800), 160}
+                                            : platform::Screen::Metrics{QSize(720, 1280), 320});
+        const auto resetScreen = qScopeGuard([] { platform::Screen::resetMetrics(); });
+        skins::SkinnableButton host;
+        host.setLabel(label);
+        host.setSkinClass(look);
+        QVERIFY(host.skin());
+        host.resize(size.isEmpty() ? host.sizeHint() : size);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QImage drawn = drawStates(host);
+
+        const QString name = QStringLiteral("%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
+        const QString stored = qEnvironmentVariable("KORVANA_TEST_DATA", QStringLiteral(KORVANA_SOURCE_DIR))
+            + QStringLiteral("/tests/skins/pictures/") + name;
+        if (qEnvironmentVariableIsSet("KORVANA_WRITE_LOOK_PICTURES"))
+            QVERIFY(drawn.save(stored));
+        const QImage expected = QImage(stored).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!expected.isNull(), qPrintable(stored));
+        QCOMPARE(drawn.size(), expected.size());
+        const int differing = differingPixels(drawn, expected);
+        if (differing > 0) {
+            const QString actual = QDir(QDir::tempPath()).filePath(name);
+            drawn.save(actual);
+            QFAIL(qPrintable(QStringLiteral("%1 pixels differ; drawn now: %2").arg(differing).arg(actual)));
+        }
     }
 
     void everyLookIsInTheCatalogue()
