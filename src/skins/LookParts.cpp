@@ -3,7 +3,6 @@
 #include "icons/Icon.h"
 #include "platform/Fonts.h"
 #include "platform/Screen.h"
-#include "skins/SkinFace.h"
 #include "skins/SkinGroup.h"
 #include "skins/SkinPicture.h"
 
@@ -89,9 +88,10 @@ SkinGroup *markedPlate(const QString &icon, QLabel *caption)
     return plate(QColor(0x29, 0x80, 0xB9), QColor(0x1F, 0x61, 0x8D), drawing(icon, 20), caption);
 }
 
-SkinFace *facePlate(const QString &face, const QString &icon, QLabel *caption)
+SkinGroup *facePlate(const QString &face, const QString &icon, QLabel *caption)
 {
-    auto *group = new SkinFace(face);
+    auto *group = new SkinGroup(QColor());
+    group->setFace(face);
     group->addWidget(row({drawing(icon, 22), caption}));
     return group;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "icons/Icon.h"
-#include "skins/SkinFace.h"
 #include "skins/SkinGroup.h"
 
 #include <QColor>
@@ -50,7 +49,7 @@ SkinGroup *iconPlate(QWidget *icon, QLabel *caption);
 // The plate that marks the choice in force: the same icon with the caption (in white) on blue.
 SkinGroup *markedPlate(const QString &icon, QLabel *caption);
 // A catalogue button face stretched over the button, holding an icon and the caption (in white).
-SkinFace *facePlate(const QString &face, const QString &icon, QLabel *caption);
+SkinGroup *facePlate(const QString &face, const QString &icon, QLabel *caption);
 // A plate of the given colours (no border for an invalid one) holding an icon and the caption.
 SkinGroup *plate(const QColor &fill, const QColor &border, QWidget *icon, QLabel *caption);
 // The group of an action-bar button: one picture of the looks' own centred in a row (Horizontal) or a column

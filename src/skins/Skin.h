@@ -27,8 +27,9 @@ namespace skins {
 // A look lets taps through to its host; a look with controls of its own (a text field, an open button) turns
 // WA_TransparentForMouseEvents off.
 //
-// A new look class: derive from Skin, declare the states in the constructor, build the content in createContent(),
-// and add one line to the catalogue in SkinCatalogue.cpp.
+// A new look: one row in the catalogue in SkinCatalogue.cpp. A look that is content alone is made there by a maker of
+// ButtonLook (or of a family such as ModuleTileSkin); a look with behaviour of its own derives from Skin, declares
+// its states in the constructor and builds its content in createContent().
 class Skin : public QWidget
 {
     Q_OBJECT

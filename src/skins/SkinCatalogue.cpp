@@ -1,42 +1,13 @@
 #include "skins/SkinRegistry.h"
 
-// The chrome and the button looks.
 #include "skins/ActionBarSkin.h"
-#include "skins/ButtonArquivados.h"
-#include "skins/ButtonAtivos.h"
-#include "skins/ButtonBlueGrey.h"
-#include "skins/ButtonDepartamento.h"
-#include "skins/ButtonDesvincularSkin.h"
-#include "skins/ButtonEnviar.h"
-#include "skins/ButtonEnviarPrivado.h"
-#include "skins/ButtonEnviarRecados.h"
-#include "skins/ButtonInformacaoSkin.h"
-#include "skins/ButtonNavy.h"
-#include "skins/ButtonNenhum.h"
-#include "skins/ButtonNovaMensagem.h"
-#include "skins/ButtonPesquisarSkin.h"
-#include "skins/ButtonSettings.h"
-#include "skins/ButtonTelefoneSkin.h"
-#include "skins/ButtonTodos.h"
-#include "skins/ButtonVoltar.h"
+#include "skins/ButtonLook.h"
 #include "skins/ChromeLooks.h"
-#include "skins/ScrollBarSkin.h"
-#include "skins/TDrsButtonAmarelo.h"
-#include "skins/TDrsButtonAtivos.h"
-#include "skins/TDrsButtonCancelados.h"
-#include "skins/TDrsButtonChat.h"
-#include "skins/TDrsButtonConcluidos.h"
-#include "skins/TDrsButtonConectar.h"
-#include "skins/TDrsButtonLabel.h"
-#include "skins/TDrsButtonLupa.h"
-#include "skins/TDrsButtonPausados.h"
-#include "skins/paletaInativa.h"
-
-#include "skins/ButtonPadraoSkin.h"
+#include "skins/LookParts.h"
 #include "skins/ModuleTileAlertSkin.h"
 #include "skins/ModuleTileSkin.h"
-#include "skins/TDrsButton.h"
-#include "skins/TDrsButtonVermelho.h"
+#include "skins/ScrollBarSkin.h"
+#include "skins/TDrsButtonChat.h"
 
 namespace skins {
 
@@ -47,40 +18,71 @@ namespace {
 
 void registerAppSkins(SkinRegistry &registry)
 {
-    // The chrome and the button looks.
+    // The chrome, and the looks with behaviour of their own.
     registry.add<ActionBarSkin>(QStringLiteral("ActionBarSkin"));
-    registry.add<ButtonVoltar>(QStringLiteral("ButtonVoltar"));
-    registry.add<ButtonSettings>(QStringLiteral("ButtonSettings"));
     registry.add<TDrsButtonChat>(QStringLiteral("TDrsButtonChat"));
     registry.add<ScrollBarSkin>(QStringLiteral("ScrollBarSkin"));
-    registry.add<paletaInativa>(QStringLiteral("paletaInativa"));
-    registry.add<TDrsButtonLabel>(QStringLiteral("TDrsButtonLabel"));
-    registry.add<TDrsButtonAmarelo>(QStringLiteral("TDrsButtonAmarelo"));
-    registry.add<ButtonNavy>(QStringLiteral("ButtonNavy"));
-    registry.add<ButtonBlueGrey>(QStringLiteral("ButtonBlueGrey"));
-    registry.add<TDrsButtonConectar>(QStringLiteral("TDrsButtonConectar"));
-    registry.add<ButtonNovaMensagem>(QStringLiteral("ButtonNovaMensagem"));
-    registry.add<ButtonDesvincularSkin>(QStringLiteral("ButtonDesvincularSkin"));
-    registry.add<ButtonInformacaoSkin>(QStringLiteral("ButtonInformacaoSkin"));
-    registry.add<ButtonPesquisarSkin>(QStringLiteral("ButtonPesquisarSkin"));
-    registry.add<TDrsButtonLupa>(QStringLiteral("TDrsButtonLupa"));
-    registry.add<ButtonTelefoneSkin>(QStringLiteral("ButtonTelefoneSkin"));
-    registry.add<ButtonTodos>(QStringLiteral("ButtonTodos"));
-    registry.add<ButtonNenhum>(QStringLiteral("ButtonNenhum"));
-    registry.add<ButtonDepartamento>(QStringLiteral("ButtonDepartamento"));
-    registry.add<ButtonEnviar>(QStringLiteral("ButtonEnviar"));
-    registry.add<ButtonEnviarPrivado>(QStringLiteral("ButtonEnviarPrivado"));
-    registry.add<ButtonEnviarRecados>(QStringLiteral("ButtonEnviarRecados"));
-    registry.add<TDrsButtonPausados>(QStringLiteral("TDrsButtonPausados"));
-    registry.add<TDrsButtonCancelados>(QStringLiteral("TDrsButtonCancelados"));
-    registry.add<TDrsButtonAtivos>(QStringLiteral("TDrsButtonAtivos"));
-    registry.add<TDrsButtonConcluidos>(QStringLiteral("TDrsButtonConcluidos"));
-    registry.add<ButtonArquivados>(QStringLiteral("ButtonArquivados"));
-    registry.add<ButtonAtivos>(QStringLiteral("ButtonAtivos"));
 
-    registry.add<ButtonPadraoSkin>(QStringLiteral("ButtonPadraoSkin"));
-    registry.add<TDrsButton>(QStringLiteral("TDrsButton"));
-    registry.add<TDrsButtonVermelho>(QStringLiteral("TDrsButtonVermelho"));
+    // The button looks that are data alone: one row each, its maker and what it draws.
+    using B = ButtonLook;
+    const auto button = [&registry](const char *look, SkinRegistry::Factory make) {
+        registry.add(QString::fromLatin1(look), std::move(make));
+    };
+    const QColor white(Qt::white);
+    button("ButtonVoltar", B::barButton("back", Qt::Horizontal));
+    button("ButtonSettings", B::barButton("settings", Qt::Vertical));
+    // Label looks.
+    button("ButtonPadraoSkin",
+           B::labelPlate(look::buttonStates(), {.fill = 0xECF0F1, .border = 0xBDC3C7, .radius = 4, .ink = 0x516270}));
+    button("TDrsButton",
+           B::labelPlate({look::Up, look::Over, look::Down, look::Disabled},
+                         {.fill = 0x2980B9, .bold = true, .ink = white}));
+    button("TDrsButtonVermelho",
+           B::labelPlate(look::buttonStates(), {.fill = 0xC1392B, .bold = true, .ink = white},
+                         B::Plate{.fill = 0xD5D8DC, .bold = true, .ink = 0x95A5A6}));
+    button("paletaInativa",
+           B::sectionHeader({.arrow = "seta_drop_cima",
+                             .border = 0x2980B9,
+                             .ink = 0x1F618D,
+                             .pressedFill = 0xAED6F1,
+                             .restingFill = 0xD6EAF8,
+                             .restingStates = {look::Up}}));
+    button("TDrsButtonLabel",
+           B::sectionHeader({.arrow = "seta_drop_baixo",
+                             .border = 0xBDC3C7,
+                             .ink = look::Ink,
+                             .pressedFill = 0xD0D7DC,
+                             .restingFill = 0xECF0F1,
+                             .restingStates = {look::Up, look::Disabled}}));
+    button("TDrsButtonAmarelo", B::colourPlate(0xF1C40F, look::Ink));
+    button("ButtonNavy", B::colourPlate(0x1B2A49, white));
+    button("ButtonBlueGrey", B::colourPlate(0x607D8B, white));
+    button("TDrsButtonConectar", B::labelled("icn_conectar", {.caption = "btnLabel"}));
+    button("ButtonNovaMensagem",
+           B::labelled("icn_nova_mensagem", {.plate = "btnSair", .icon = "icn_voltar", .caption = "btnLabel"}));
+    // Picture looks.
+    button("ButtonDesvincularSkin", B::picture("desvincular"));
+    button("ButtonInformacaoSkin", B::picture("informacao"));
+    button("ButtonPesquisarSkin", B::picture("pesquisar"));
+    button("TDrsButtonLupa", B::picture("lupa"));
+    button("ButtonTelefoneSkin", B::picture("telefone"));
+    // Labelled looks.
+    button("ButtonTodos", B::labelled("icn_selecionar_tudo"));
+    button("ButtonNenhum", B::labelled("icn_selecionar_nenhum"));
+    button("ButtonDepartamento", B::labelled("icn_departamento"));
+    button("ButtonEnviar", B::labelled("icn_enviar"));
+    button("ButtonEnviarPrivado", B::labelled("icn_privado"));
+    // Pressed-look looks: the resting face and icon, and while held down the pressed ones.
+    button("ButtonEnviarRecados", B::pressed({"btn_azul", "icn_recado"}, {"btn_azul_down", "icn_recado_down"}));
+    button("TDrsButtonPausados",
+           B::pressed({"btn_laranja", "icn_pausados"}, {"btn_laranja_down", "icn_pausados_down"}));
+    button("TDrsButtonCancelados",
+           B::pressed({"btn_cancelados", "icn_cancelados"}, {"btn_cancelados_down", "icn_cancelados_down"}));
+    button("TDrsButtonAtivos", B::pressed({"btn_verde", "icn_ativos"}, {"btn_verde_down", "icn_ativos_down"}));
+    button("TDrsButtonConcluidos", B::pressed({"btn_azul", "icn_concluido"}, {"btn_azul_down", "icn_concluido_down"}));
+    // Marked-look looks: the filter in force is disabled and marks itself.
+    button("ButtonArquivados", B::marked("icn_arquivados", B::Mark::Alone));
+    button("ButtonAtivos", B::marked("icn_nao_arquivados", B::Mark::OverFirst));
 
     // The main menu's tiles: each module's icon, pressed icon and alert icon.
     using IconSize = ModuleTileGroup::IconSize;

@@ -1,5 +1,7 @@
 #include "skins/SkinGroup.h"
 
+#include "icons/Icon.h"
+
 #include <QBoxLayout>
 #include <QPainter>
 
@@ -30,6 +32,10 @@ void SkinGroup::addWidget(QWidget *child)
 void SkinGroup::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (!m_face.isEmpty()) {
+        icons::Icon::paint(&painter, m_face, QRectF(rect()), Qt::IgnoreAspectRatio);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     QRectF plate = QRectF(rect());
     if (m_border.isValid()) {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QWidget>
 
 class QBoxLayout;
 
 namespace skins {
 
-// A group of a look: a plate (fill, optional border, rounded corners) holding its children centred in a row.
+// A group of a look: a plate (fill, optional border, rounded corners) holding its children centred in a row. A group
+// given a face has for its ground that catalogue drawing (a button face) stretched over the whole group instead.
 class SkinGroup : public QWidget
 {
     Q_OBJECT
@@ -19,6 +21,7 @@ public:
     void setFill(const QColor &fill);
     void setBorder(const QColor &border) { m_border = border; }
     void setRadius(qreal radius) { m_radius = radius; }
+    void setFace(const QString &face) { m_face = face; }
     void addWidget(QWidget *child);
 
 protected:
@@ -28,6 +31,7 @@ private:
     QColor m_fill;
     QColor m_border;
     qreal m_radius = 0;
+    QString m_face;
     QBoxLayout *m_layout;
 };
 

@@ -20,7 +20,7 @@ private:
     SkinRegistry();
 };
 
-// The catalogue of the app's looks (SkinCatalogue.cpp): one line per look class.
+// The catalogue of the app's looks (SkinCatalogue.cpp): one row per look.
 void registerAppSkins(SkinRegistry &registry);
 
 } // namespace skins
