@@ -129,33 +129,28 @@ void Skin::layoutContent()
     }
 }
 
-namespace {
-// A content widget's hint as a layout would take it: within its own least and greatest size, so that content of a
-// fixed size measures as that size.
-QSize bounded(const QWidget *widget, QSize hint)
-{
-    return hint.expandedTo(widget->minimumSize()).boundedTo(widget->maximumSize());
-}
-} // namespace
-
-QSize Skin::sizeHint() const
+QSize Skin::shownContentHint(QSize (QWidget::*hint)() const) const
 {
     QSize size(0, 0);
     for (const Item &item : m_items) {
-        if (item.widget && !item.widget->isHidden())
-            size = size.expandedTo(bounded(item.widget, item.widget->sizeHint()));
+        if (!item.widget || item.widget->isHidden())
+            continue;
+        // As a layout would take it: within the content's own least and greatest size, so that content of a fixed
+        // size measures as that size.
+        const QSize wanted = (item.widget->*hint)();
+        size = size.expandedTo(wanted.expandedTo(item.widget->minimumSize()).boundedTo(item.widget->maximumSize()));
     }
     return size;
+}
+
+QSize Skin::sizeHint() const
+{
+    return shownContentHint(&QWidget::sizeHint);
 }
 
 QSize Skin::minimumSizeHint() const
 {
-    QSize size(0, 0);
-    for (const Item &item : m_items) {
-        if (item.widget && !item.widget->isHidden())
-            size = size.expandedTo(bounded(item.widget, item.widget->minimumSizeHint()));
-    }
-    return size;
+    return shownContentHint(&QWidget::minimumSizeHint);
 }
 
 void Skin::resizeEvent(QResizeEvent *event)

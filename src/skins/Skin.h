@@ -111,6 +111,8 @@ private:
 
     void applyState();
     void connectNotify(const QByteArray &property);
+    // The largest of that hint over the content shown now.
+    QSize shownContentHint(QSize (QWidget::*hint)() const) const;
 
     platform::ViewStates *m_states;
     QList<Item> m_items;
