@@ -188,52 +188,31 @@ private slots:
     void drawsItsStatesAsItsPicture_data()
     {
         QTest::addColumn<QString>("look");
-        QTest::addColumn<QString>("label");
         QTest::addColumn<QSize>("size"); // empty: the look's own size
         QTest::addColumn<bool>("tablet");
 
-        const QSize label(150, 44);
-        auto row = [](const char *name, const char *look, const char *text, QSize size, bool tablet = false) {
-            QTest::newRow(name) << look << QString::fromUtf8(text) << size << tablet;
+        // The action bar's buttons take their size from the screen kind.
+        for (const char *look : {"ButtonVoltar", "ButtonSettings"}) {
+            QTest::addRow("%s-tablet", look) << look << QSize() << true;
+            QTest::addRow("%s-phone", look) << look << QSize() << false;
+        }
+        const auto sized = [](QSize size, std::initializer_list<const char *> looks) {
+            for (const char *look : looks)
+                QTest::newRow(look) << look << size << false;
         };
-        auto same = [&row](const char *look, const char *text, QSize size) {
-            row(look, look, text, size);
-        };
-        row("ButtonVoltar-tablet", "ButtonVoltar", "", {}, true);
-        row("ButtonVoltar-phone", "ButtonVoltar", "", {});
-        row("ButtonSettings-tablet", "ButtonSettings", "", {}, true);
-        row("ButtonSettings-phone", "ButtonSettings", "", {});
-        same("ButtonPadraoSkin", "Padrão", label);
-        same("TDrsButton", "OK", label);
-        same("TDrsButtonVermelho", "Cancelar", label);
-        same("TDrsButtonAmarelo", "Amarelo", label);
-        same("ButtonNavy", "Navy", label);
-        same("ButtonBlueGrey", "Blue grey", label);
-        same("TDrsButtonConectar", "Conectar", label);
-        same("ButtonNovaMensagem", "Nova mensagem", QSize(180, 44));
-        same("paletaInativa", "Dados gerais", QSize(300, 40));
-        same("TDrsButtonLabel", "Anexos", QSize(300, 40));
-        same("ButtonDesvincularSkin", "", QSize(22, 22));
-        for (const char *look : {"ButtonInformacaoSkin", "ButtonPesquisarSkin", "TDrsButtonLupa", "ButtonTelefoneSkin"})
-            same(look, "", QSize(32, 32));
-        same("ButtonTodos", "Todos", label);
-        same("ButtonNenhum", "Nenhum", label);
-        same("ButtonDepartamento", "Departamentos", QSize(170, 44));
-        same("ButtonEnviar", "Enviar", label);
-        same("ButtonEnviarPrivado", "Privado", label);
-        same("ButtonEnviarRecados", "Novo recado", QSize(170, 44));
-        same("TDrsButtonAtivos", "Ativos", QSize(120, 44));
-        same("TDrsButtonPausados", "Pausados", QSize(120, 44));
-        same("TDrsButtonConcluidos", "Concluídos", QSize(130, 44));
-        same("TDrsButtonCancelados", "Cancelados", QSize(130, 44));
-        same("ButtonAtivos", "Ativos", label);
-        same("ButtonArquivados", "Arquivados", label);
+        sized({150, 44}, {"ButtonPadraoSkin",     "TDrsButton",           "TDrsButtonVermelho", "TDrsButtonAmarelo",
+                          "ButtonNavy",           "ButtonBlueGrey",       "TDrsButtonConectar", "ButtonNovaMensagem",
+                          "ButtonTodos",          "ButtonNenhum",         "ButtonDepartamento", "ButtonEnviar",
+                          "ButtonEnviarPrivado",  "ButtonEnviarRecados",  "TDrsButtonAtivos",   "TDrsButtonPausados",
+                          "TDrsButtonConcluidos", "TDrsButtonCancelados", "ButtonAtivos",       "ButtonArquivados"});
+        sized({300, 40}, {"paletaInativa", "TDrsButtonLabel"});
+        sized({32, 32}, {"ButtonInformacaoSkin", "ButtonPesquisarSkin", "TDrsButtonLupa", "ButtonTelefoneSkin"});
+        sized({22, 22}, {"ButtonDesvincularSkin"});
     }
 
     void drawsItsStatesAsItsPicture()
     {
         QFETCH(QString, look);
-        QFETCH(QString, label);
         QFETCH(QSize, size);
         QFETCH(bool, tablet);
 
@@ -242,7 +221,7 @@ private slots:
                                             : platform::Screen::Metrics{QSize(720, 1280), 320});
         const auto resetScreen = qScopeGuard([] { platform::Screen::resetMetrics(); });
         skins::SkinnableButton host;
-        host.setLabel(label);
+        host.setLabel(QString::fromUtf8("Concluídos"));
         host.setSkinClass(look);
         QVERIFY(host.skin());
         host.resize(size.isEmpty() ? host.sizeHint() : size);
