@@ -10,11 +10,6 @@ using Kind = XmlScanner::Kind;
 
 constexpr QByteArrayView HandshakeText("iniciado");
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 ChatFrame dropped(const QString &why)
 {
     return ChatFrame{ChatFrame::Kind::Dropped, Value(), why};
@@ -128,7 +123,7 @@ ChatFrame ChatStreamFramer::scan()
                 m_inJunk = false;
                 pos = lt;
             }
-            while (pos < size && isBlank(data[pos]))
+            while (pos < size && XmlScanner::isBlank(data[pos]))
                 ++pos;
             if (pos != m_scanner.position())
                 m_scanner.moveTo(pos); // (only then: a tag half sought keeps its search)

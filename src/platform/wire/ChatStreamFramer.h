@@ -43,7 +43,8 @@ struct ChatFrame
 //   next() call, so a caller that stops calling (a connection that ends while handling an object) decodes no more.
 //
 // Call reset() at every new connection: what an ended connection left unfinished cannot be the start of anything
-// the next one sends.
+// the next one sends. A chunk stays in memory until next() has gone through it, so a caller bounds memory by
+// feeding what it reads in bounded pieces.
 class ChatStreamFramer
 {
 public:

@@ -21,15 +21,10 @@ bool isNameChar(char32_t c)
     return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 bool allBlank(QByteArrayView bytes)
 {
     for (const char c : bytes) {
-        if (!isBlank(c))
+        if (!XmlScanner::isBlank(c))
             return false;
     }
     return true;
@@ -245,7 +240,7 @@ public:
                 if (m_scanner.position() < m_xml.size())
                     return failure(QStringLiteral("markup that is not finished"));
                 if (m_stack.size() > 1)
-                    return failure(QStringLiteral("the element <%1> is not closed").arg(m_stack.back().name));
+                    return failure(QStringLiteral("an element that is not closed"));
                 return m_stack.front().record;
             case Kind::Text:
                 if (m_stack.size() == 1) {
@@ -313,7 +308,7 @@ private:
     }
     static void skipBlanks(QByteArrayView tag, qsizetype &i)
     {
-        while (i < tag.size() && isBlank(tag[i]))
+        while (i < tag.size() && XmlScanner::isBlank(tag[i]))
             ++i;
     }
 
@@ -368,8 +363,7 @@ private:
         if (m_stack.size() == 1)
             return fail(QStringLiteral("an end tag outside any element"));
         if (rawName != m_stack.back().rawName)
-            return fail(
-                QStringLiteral("the end tag </%1> closes <%2>").arg(QString::fromUtf8(rawName), m_stack.back().name));
+            return fail(QStringLiteral("an end tag that does not match its start tag"));
         Frame frame = std::move(m_stack.back());
         m_stack.pop_back();
         Value value = frame.record.isAbsent() ? leafValue(frame.name, std::move(frame.text)) : frame.record;

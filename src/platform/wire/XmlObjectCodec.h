@@ -25,7 +25,8 @@ namespace platform {
 // decimal number a number, anything else its text (the empty text for an empty element). Elements named in
 // `textElements` always stay text. Attributes, comments and processing instructions are read past; document type
 // declarations are refused (nothing is ever expanded). Markup that is not finished, mismatched tags, bad
-// references and nesting deeper than MaxDepth end in a failure.
+// references and nesting deeper than MaxDepth end in a failure, whose text names the byte but quotes nothing of
+// the input.
 class XmlObjectCodec
 {
 public:

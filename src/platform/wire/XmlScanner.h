@@ -33,6 +33,9 @@ public:
         qsizetype end = 0;
     };
 
+    // The blanks that XML allows between markup.
+    static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
     // The piece of `data` that begins at position(); position() then moves past it (not on NeedMore).
     Piece next(QByteArrayView data);
 
