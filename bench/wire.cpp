@@ -1,12 +1,16 @@
 // What the wire costs: sealing and unsealing replies beside the floor of the libraries underneath (zlib and nettle
 // called directly on the same bytes), AMF3 decoding, and JSON text to records beside QJsonDocument alone. Not a
-// test: scripts/bench runs it in a Release build and prints the ratios at the end.
+// test: scripts/bench runs it in a Release build and prints the ratios at the end. The socket chat's receiving
+// road (chat.cpp) runs with it.
 
 #include "platform/Amf3Reader.h"
 #include "platform/Amf3Writer.h"
 #include "platform/Envelope.h"
 #include "platform/GatewayKey.h"
 #include "platform/Value.h"
+
+#include "ChatBench.h"
+#include "Compare.h"
 
 #include <QJsonDocument>
 
@@ -15,7 +19,6 @@
 #include <zlib.h>
 
 #include <malloc.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -138,44 +141,6 @@ des_ctx floorCipher()
     return des;
 }
 
-double threadSeconds()
-{
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-// Ours and its floor in turns, each iteration timing both on this thread's CPU clock (the order swapped every
-// other time): on a machine shared with other work, whatever slows one slows the other, and the ratio holds.
-template<typename Ours, typename Floor>
-void compare(benchmark::State &state, qsizetype bytes, Ours ours, Floor floor)
-{
-    double oursSeconds = 0;
-    double floorSeconds = 0;
-    bool oursFirst = true;
-    for (auto _ : state) {
-        const double t0 = threadSeconds();
-        if (oursFirst)
-            benchmark::DoNotOptimize(ours());
-        else
-            benchmark::DoNotOptimize(floor());
-        const double t1 = threadSeconds();
-        if (oursFirst)
-            benchmark::DoNotOptimize(floor());
-        else
-            benchmark::DoNotOptimize(ours());
-        const double t2 = threadSeconds();
-        oursSeconds += oursFirst ? t1 - t0 : t2 - t1;
-        floorSeconds += oursFirst ? t2 - t1 : t1 - t0;
-        oursFirst = !oursFirst;
-    }
-    using benchmark::Counter;
-    state.counters["ours_us"] = Counter(oursSeconds * 1e6, Counter::kAvgIterations);
-    state.counters["floor_us"] = Counter(floorSeconds * 1e6, Counter::kAvgIterations);
-    state.counters["ratio"] = oursSeconds / floorSeconds;
-    state.SetBytesProcessed(state.iterations() * bytes * 2);
-}
-
 void Seal(benchmark::State &state)
 {
     const QByteArray &text = replyOf(state.range(0));
@@ -260,13 +225,18 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            const auto ratio = run.counters.find("ratio");
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && ratio != run.counters.end())
-                ratios[run.run_name.function_name + "/" + run.run_name.args] = ratio->second.value;
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
+                continue;
+            const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+            for (const auto &[counter, value] : run.counters)
+                medians[name][counter] = value.value;
+            if (const auto ratio = run.counters.find("ratio"); ratio != run.counters.end())
+                ratios[name] = ratio->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> ratios;
+    MedianCounters medians;
 };
 
 } // namespace
@@ -279,6 +249,7 @@ int main(int argc, char **argv)
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
     registerAll();
+    registerChatBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -308,5 +279,6 @@ int main(int argc, char **argv)
                         aim > 0 ? (it->second <= aim ? "  ok" : "  MISSES THE AIM") : "");
         }
     }
+    printChatSummary(collector.medians);
     return 0;
 }
