@@ -270,7 +270,7 @@ void MediaConnection::flush()
         m_transport->write(m_session.takeOutput());
 }
 
-void MediaConnection::finish(Status how, const QString &reason, const Value &given)
+void MediaConnection::finish(Status how, QString reason, const Value &given)
 {
     if (m_state == State::Idle)
         return;

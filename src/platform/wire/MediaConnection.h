@@ -121,7 +121,7 @@ private:
     void dispatch(const RtmpCommand &command);
     void flush();
     // Ends the attempt or connection with its final status, at the next turn of the event loop.
-    void finish(Status status, const QString &reason, const Value &info = Value());
+    void finish(Status status, QString reason, const Value &info = Value());
     void drop();
     Value info(const char *level, const char *code, const QString &description) const;
 
