@@ -286,6 +286,27 @@ private slots:
         QTest::newRow("amf0 byte array through amf3") << amf0 << hex("110c050102") << Value::bytes(hex("0102")) << true;
         QTest::newRow("amf0 each switch starts fresh amf3 tables")
             << amf0 << hex("0a00000002 1106036b 1106036b") << json(R"(["k","k"])") << false;
+        QTest::newRow("amf0 nested objects, each closed by its own end marker")
+            << amf0 << hex("03 0001 61 03 0001 62 05 000009 0001 63 0101 000009")
+            << json(R"({"a":{"b":null},"c":true})") << true;
+        QTest::newRow("amf0 undefined member")
+            << amf0 << hex("03 0001 61 06 000009") << Value::record({{QStringLiteral("a"), Value()}}) << true;
+        QTest::newRow("amf0 ECMA array inside an object")
+            << amf0 << hex("03 0001 6c 08 00000002 0001 30 0101 0001 31 0100 000009 000009")
+            << json(R"({"l":[true,false]})") << false;
+    }
+
+    // A text goes out as a string up to 65535 bytes of UTF-8 and as a long string past that.
+    void amf0LongStringBoundary()
+    {
+        for (const int length : {65535, 65536}) {
+            const QString text(length, QLatin1Char('a'));
+            const QByteArray bytes = platform::encodeAmf0(Value(text)).value();
+            const QByteArray header = length == 65535 ? hex("02ffff") : hex("0c00010000");
+            QCOMPARE(bytes.left(header.size()).toHex(' '), header.toHex(' '));
+            QCOMPARE(bytes.size(), header.size() + length);
+            QCOMPARE(platform::decodeAmf0(bytes).value().textValue(), text);
+        }
     }
     void forms()
     {

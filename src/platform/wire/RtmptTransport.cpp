@@ -1,0 +1,235 @@
+#include "platform/wire/RtmptTransport.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr qsizetype MaxSessionIdLength = 128;
+
+bool isTokenChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'
+        || c == '.';
+}
+
+} // namespace
+
+Result<QString> RtmptTransport::parseOpenReply(QByteArrayView body)
+{
+    QByteArrayView id = body;
+    if (id.endsWith('\n'))
+        id.chop(1);
+    if (id.endsWith('\r'))
+        id.chop(1);
+    if (id.isEmpty() || id.size() > MaxSessionIdLength || id == "." || id == ".."
+        || !std::all_of(id.begin(), id.end(), isTokenChar))
+        return Result<QString>::failure(QStringLiteral("the tunnel's open answer is not a session id"));
+    return QString::fromLatin1(id);
+}
+
+Result<RtmptTransport::PollReply> RtmptTransport::parsePollReply(QByteArrayView body)
+{
+    if (body.isEmpty())
+        return Result<PollReply>::failure(QStringLiteral("a tunnel answer without its interval byte"));
+    return PollReply{quint8(body[0]), body.sliced(1)};
+}
+
+RtmptTransport::RtmptTransport(QObject *parent)
+    : MediaTransport(parent)
+{
+    m_poll.setSingleShot(true);
+    connect(&m_poll, &QTimer::timeout, this, &RtmptTransport::pump);
+}
+
+RtmptTransport::~RtmptTransport()
+{
+    close();
+}
+
+QNetworkReply *RtmptTransport::post(const QString &path, const QByteArray &body)
+{
+    QUrl url = m_base;
+    url.setPath(path);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(ContentType));
+    request.setRawHeader("Cache-Control", "no-cache");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(m_timeoutMs);
+    return m_manager->post(request, body);
+}
+
+void RtmptTransport::open(const QString &host, quint16 port)
+{
+    close();
+    m_base = QUrl();
+    m_base.setScheme(QStringLiteral("http"));
+    m_base.setHost(host);
+    m_base.setPort(port);
+    m_manager = new QNetworkAccessManager(this);
+    m_sequence = 0;
+    m_interval = 1;
+    m_request = Request::Open;
+    m_body.clear();
+    m_reply = post(QStringLiteral("/open/1"), QByteArray(1, '\0'));
+    connect(m_reply, &QNetworkReply::readyRead, this, &RtmptTransport::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &RtmptTransport::onFinished);
+}
+
+void RtmptTransport::write(const QByteArray &bytes)
+{
+    if (!m_manager)
+        return;
+    m_queue += bytes;
+    if (!m_session.isEmpty() && !m_reply) {
+        m_poll.stop();
+        pump();
+    }
+}
+
+void RtmptTransport::pump()
+{
+    if (!m_manager || m_reply || m_session.isEmpty())
+        return;
+    const bool sending = !m_queue.isEmpty();
+    if (!sending && m_poll.isActive())
+        return;
+    m_request = sending ? Request::Send : Request::Idle;
+    const QString path
+        = QStringLiteral("/%1/%2/%3").arg(QLatin1StringView(sending ? "send" : "idle"), m_session).arg(++m_sequence);
+    m_body.clear();
+    m_reply = post(path, sending ? std::exchange(m_queue, QByteArray()) : QByteArray(1, '\0'));
+    connect(m_reply, &QNetworkReply::readyRead, this, &RtmptTransport::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &RtmptTransport::onFinished);
+}
+
+void RtmptTransport::onReadyRead()
+{
+    if (!m_reply)
+        return;
+    m_body += m_reply->readAll();
+    if (m_body.size() > m_replyLimit)
+        end(End::ProtocolError, QStringLiteral("a tunnel answer of more than %1 bytes").arg(m_replyLimit));
+}
+
+void RtmptTransport::onFinished()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply || reply != m_reply)
+        return;
+    m_reply = nullptr;
+    reply->deleteLater();
+    m_body += reply->readAll();
+    const Request request = std::exchange(m_request, Request::None);
+    const int httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || httpStatus != 200) {
+        switch (reply->error()) {
+        case QNetworkReply::AuthenticationRequiredError:
+        case QNetworkReply::ProxyAuthenticationRequiredError:
+        case QNetworkReply::ContentAccessDenied:
+        case QNetworkReply::SslHandshakeFailedError:
+            end(End::SecurityError, reply->errorString());
+            return;
+        case QNetworkReply::ContentNotFoundError:
+            if (request != Request::Open) {
+                end(End::ClosedByPeer, QStringLiteral("the server ended the tunnel's session"));
+                return;
+            }
+            break;
+        case QNetworkReply::NoError:
+            end(End::ProtocolError, QStringLiteral("the tunnel answered with HTTP status %1").arg(httpStatus));
+            return;
+        default:
+            break;
+        }
+        end(End::NetworkError, reply->errorString());
+        return;
+    }
+    if (m_body.size() > m_replyLimit) {
+        end(End::ProtocolError, QStringLiteral("a tunnel answer of more than %1 bytes").arg(m_replyLimit));
+        return;
+    }
+    const QByteArray body = std::exchange(m_body, QByteArray());
+
+    if (request == Request::Open) {
+        auto session = parseOpenReply(body);
+        if (!session) {
+            end(End::ProtocolError, session.errorMessage());
+            return;
+        }
+        m_session = session.value();
+        QPointer<RtmptTransport> self(this);
+        emit opened();
+        if (self)
+            pump();
+        return;
+    }
+
+    auto answer = parsePollReply(body);
+    if (!answer) {
+        end(End::ProtocolError, answer.errorMessage());
+        return;
+    }
+    m_interval = qMax(1, int(answer.value().interval));
+    if (!answer.value().data.isEmpty()) {
+        QPointer<RtmptTransport> self(this);
+        emit received(answer.value().data.toByteArray());
+        if (!self || !m_manager)
+            return;
+    }
+    if (m_reply)
+        return; // a write from within received() already sent the next request
+    if (!m_queue.isEmpty())
+        pump();
+    else
+        m_poll.start(pollDelayMs());
+}
+
+void RtmptTransport::end(End how, const QString &reason)
+{
+    if (!m_manager)
+        return;
+    close();
+    emit ended(how, reason);
+}
+
+void RtmptTransport::close()
+{
+    m_poll.stop();
+    if (!m_manager)
+        return;
+    QNetworkAccessManager *manager = std::exchange(m_manager, nullptr);
+    if (QNetworkReply *reply = std::exchange(m_reply, nullptr)) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    m_queue.clear();
+    m_body.clear();
+    m_request = Request::None;
+    if (m_session.isEmpty()) {
+        manager->deleteLater();
+        return;
+    }
+    // Tells the server the session is over. The answer is not awaited: the manager lives on until it comes, or a
+    // moment, apart from this transport, which may be going away.
+    const QString path = QStringLiteral("/close/%1/%2").arg(m_session).arg(++m_sequence);
+    m_session.clear();
+    manager->setParent(QCoreApplication::instance());
+    QUrl url = m_base;
+    url.setPath(path);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(ContentType));
+    request.setTransferTimeout(2000);
+    QNetworkReply *reply = manager->post(request, QByteArray(1, '\0'));
+    connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
+}
+
+} // namespace platform
