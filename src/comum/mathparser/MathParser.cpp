@@ -321,8 +321,11 @@ private:
             token.number = std::numbers::pi;
         else if (name == u"e")
             token.number = std::numbers::e;
-        else
-            token.slot = qint32(m_variaveis.indexOf(name));
+        else if (const qsizetype slot = m_variaveis.indexOf(name); slot >= 0) {
+            token.slot = qint32(slot);
+            // Shares the parser's own text, which lets doEval know its variables at a glance.
+            token.name = m_variaveis.at(slot);
+        }
         return token;
     }
 
@@ -581,6 +584,8 @@ double apply2(Function function, double a, double b)
             return NaN;
         if (b == 0)
             return 1;
+        if (b == 2) // the common square, exact and far cheaper than pow
+            return a * a;
         if ((a == 1 || a == -1) && std::isinf(b))
             return NaN;
         return std::pow(a, b);
@@ -649,7 +654,7 @@ double MathParser::doEval(const QList<Token> &polish, const QList<double> &valor
             }
             // A list compiled by another parser names its variables by this parser's positions.
             qsizetype slot = token.slot;
-            if (slot < 0 || slot >= m_variaveis.size() || m_variaveis.at(slot) != token.name)
+            if (slot < 0 || slot >= m_variaveis.size() || m_variaveis.at(slot).constData() != token.name.constData())
                 slot = m_variaveis.indexOf(token.name);
             stack[top++] = slot >= 0 ? valores.at(slot) : NaN;
             break;
