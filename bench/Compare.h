@@ -77,4 +77,15 @@ public:
     std::map<std::string, std::map<std::string, double>> medians;
 };
 
+// Runs the registered benchmarks as the command line asks; false when it holds an option that is not known.
+inline bool runAll(int &argc, char **argv, Collector &collector)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+    return true;
+}
+
 } // namespace bench

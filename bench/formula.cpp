@@ -31,8 +31,11 @@ std::string longFormula()
     static const char *terms[] = {"(x*1.5+y/2-max(z,3))^2*0.25", "round(x/3)*min(y,w)", "sqrt(abs(w-z))/(y+1)",
                                   "(x-y)*(z+w)/4", "sin(x)^2+cos(y)^2"};
     std::string formula;
-    for (int i = 0; formula.size() < 1024; ++i)
-        formula += (i ? (i % 3 ? "+" : "-") : "") + std::string(terms[i % std::size(terms)]);
+    for (int i = 0; formula.size() < 1024; ++i) {
+        if (i > 0)
+            formula += i % 3 ? '+' : '-';
+        formula += terms[i % std::size(terms)];
+    }
     return formula;
 }
 
@@ -133,8 +136,11 @@ void AvaliarFormula(benchmark::State &state)
     const QString formula = QStringLiteral("=round((#preco#*#qtde#-#desconto#)*100)/100");
     if (comum::Eval::avaliarFormula(formula, record) != 36)
         state.SkipWithError("the formula's value is wrong");
+    const double start = bench::threadSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(comum::Eval::avaliarFormula(formula, record));
+    state.counters["ours_us"]
+        = benchmark::Counter((bench::threadSeconds() - start) * 1e6, benchmark::Counter::kAvgIterations);
 }
 
 void registerAll()
@@ -150,7 +156,10 @@ void registerAll()
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("AvaliarFormula", AvaliarFormula)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("AvaliarFormula", AvaliarFormula)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 } // namespace
@@ -158,12 +167,9 @@ void registerAll()
 int main(int argc, char **argv)
 {
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     bench::Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    if (!bench::runAll(argc, argv, collector))
+        return 1;
 
     std::printf("\nFormulas, median ours / muParser (aim: evaluation <= 3; a 1 KB formula compiled in < 1 ms)\n");
     for (size_t i = 0; i < expressions().size(); ++i) {
@@ -174,15 +180,20 @@ int main(int argc, char **argv)
         const auto compile = collector.medians.find("CompileAndEvaluate/" + key);
         if (evaluate != collector.medians.end()) {
             const double ratio = evaluate->second["ratio"];
-            std::printf("  evaluate %-36s %7.3f us  ratio %6.3f%s\n", shown.c_str(), evaluate->second["ours_us"], ratio,
-                        ratio <= 3 ? "  ok" : "  MISSES THE AIM");
+            std::printf("  run compiled     %-36s %7.3f us  ratio %6.3f%s\n", shown.c_str(),
+                        evaluate->second["ours_us"], ratio, ratio <= 3 ? "  ok" : "  MISSES THE AIM");
         }
         if (compile != collector.medians.end()) {
             const double us = compile->second["ours_us"];
             const bool long1k = expression.size() >= 1024;
-            std::printf("  compile  %-36s %7.3f us  ratio %6.3f%s\n", shown.c_str(), us, compile->second["ratio"],
+            std::printf("  compile and run  %-36s %7.3f us  ratio %6.3f%s\n", shown.c_str(), us,
+                        compile->second["ratio"],
                         long1k ? (us < 1000 ? "  ok (< 1 ms)" : "  MISSES THE AIM (>= 1 ms)") : "");
         }
     }
+    const auto field = collector.medians.find("AvaliarFormula/");
+    if (field != collector.medians.end())
+        std::printf("  a field's formula over a record (values put in, compiled, run)  %7.3f us\n",
+                    field->second["ours_us"]);
     return 0;
 }

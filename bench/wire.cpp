@@ -226,12 +226,9 @@ int main(int argc, char **argv)
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     bench::Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    if (!bench::runAll(argc, argv, collector))
+        return 1;
 
     std::printf("\nMedian ratios, ours / floor (aim: sealing and unsealing <= 1.2 at 64 KB and 1 MB, JSON <= 1.5)\n");
     const struct

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 using comum::mathparser::CompiledObject;
 using comum::mathparser::MathParser;
@@ -45,6 +46,16 @@ QStringList pairsOfRewritten(const QString &rewritten)
             out.prepend("v " + word);
     }
     return out;
+}
+
+// The value of a formula without variables, or none when it does not compile.
+std::optional<double> valueOf(const QString &formula)
+{
+    const MathParser parser;
+    const CompiledObject c = parser.doCompile(formula);
+    if (c.errorStatus != 0)
+        return std::nullopt;
+    return parser.doEval(c.PolishArray);
 }
 
 bool same(double a, double b)
@@ -292,11 +303,9 @@ private slots:
     {
         QFETCH(QString, formula);
         QFETCH(double, value);
-        const MathParser parser;
-        const CompiledObject c = parser.doCompile(formula);
-        QCOMPARE(c.errorMes, QString());
-        const double result = parser.doEval(c.PolishArray);
-        QVERIFY2(same(result, value), qPrintable(QString::number(result)));
+        const std::optional<double> result = valueOf(formula);
+        QVERIFY(result);
+        QVERIFY2(same(*result, value), qPrintable(QString::number(*result)));
     }
 
     void valuesByPosition()
@@ -349,11 +358,8 @@ private slots:
     {
         QFETCH(QString, formula);
         QFETCH(double, value);
-        const MathParser parser;
-        const CompiledObject c = parser.doCompile(formula);
-        QCOMPARE(c.errorMes, QString());
-        QCOMPARE(parser.doEval(c.PolishArray), value);
-        QCOMPARE(parser.doCompile(formula + "+").errorStatus, 1);
+        QCOMPARE(valueOf(formula), value);
+        QCOMPARE(valueOf(formula + "+"), std::nullopt);
     }
 };
 
