@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -83,6 +84,35 @@ const MathParser &ours()
     return parser;
 }
 
+// A run of `n` calls as one call, so that work far shorter than a read of the clock is still timed fairly.
+template<typename F>
+auto times(int n, F f)
+{
+    return [n, f] {
+        double sum = 0;
+        for (int i = 0; i < n; ++i)
+            sum += f();
+        return sum;
+    };
+}
+
+// Keeps the medians of every benchmark's counters, by name and arguments.
+class Medians : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                for (const auto &[name, counter] : run.counters)
+                    values[run.run_name.function_name + "/" + run.run_name.args][name] = counter.value;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, std::map<std::string, double>> values;
+};
+
 bool agree(benchmark::State &state, const std::string &expression, Yardstick &yardstick)
 {
     const auto compiled = ours().doCompile(QString::fromStdString(expression));
@@ -104,9 +134,10 @@ void Evaluate(benchmark::State &state)
     if (!agree(state, expression, yardstick))
         return;
     const auto polish = ours().doCompile(QString::fromStdString(expression)).PolishArray;
-    bench::compare(
-        state, (long long)expression.size(), [&] { return ours().doEval(polish, values()); },
-        [&] { return yardstick.parser.Eval(); }, expression.size() > 100 ? 20 : 1000);
+    const int batch = expression.size() > 100 ? 20 : 1000;
+    compare(state, qsizetype(expression.size()) * batch, times(batch, [&] { return ours().doEval(polish, values()); }),
+            times(batch, [&] { return yardstick.parser.Eval(); }));
+    state.counters["batch"] = batch;
     state.SetLabel(std::to_string(expression.size()) + " chars");
 }
 
@@ -118,14 +149,14 @@ void CompileAndEvaluate(benchmark::State &state)
     Yardstick yardstick;
     if (!agree(state, expression, yardstick))
         return;
-    bench::compare(
-        state, (long long)expression.size(),
-        [&] { return ours().doEval(ours().doCompile(text).PolishArray, values()); },
-        [&] {
-            yardstick.parser.SetExpr(expression);
-            return yardstick.parser.Eval();
-        },
-        expression.size() > 100 ? 1 : 100);
+    const int batch = expression.size() > 100 ? 1 : 100;
+    compare(state, qsizetype(expression.size()) * batch,
+            times(batch, [&] { return ours().doEval(ours().doCompile(text).PolishArray, values()); }),
+            times(batch, [&] {
+                yardstick.parser.SetExpr(expression);
+                return yardstick.parser.Eval();
+            }));
+    state.counters["batch"] = batch;
     state.SetLabel(std::to_string(expression.size()) + " chars");
 }
 
@@ -136,11 +167,10 @@ void AvaliarFormula(benchmark::State &state)
     const QString formula = QStringLiteral("=round((#preco#*#qtde#-#desconto#)*100)/100");
     if (comum::Eval::avaliarFormula(formula, record) != 36)
         state.SkipWithError("the formula's value is wrong");
-    const double start = bench::threadSeconds();
+    const double start = threadSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(comum::Eval::avaliarFormula(formula, record));
-    state.counters["ours_us"]
-        = benchmark::Counter((bench::threadSeconds() - start) * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ours_us"] = benchmark::Counter((threadSeconds() - start) * 1e6, benchmark::Counter::kAvgIterations);
 }
 
 void registerAll()
@@ -167,32 +197,36 @@ void registerAll()
 int main(int argc, char **argv)
 {
     registerAll();
-    bench::Collector collector;
-    if (!bench::runAll(argc, argv, collector))
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    Medians medians;
+    benchmark::RunSpecifiedBenchmarks(&medians);
+    benchmark::Shutdown();
 
     std::printf("\nFormulas, median ours / muParser (aim: evaluation <= 3; a 1 KB formula compiled in < 1 ms)\n");
     for (size_t i = 0; i < expressions().size(); ++i) {
         const std::string &expression = expressions()[i];
         const std::string shown = expression.size() > 40 ? std::to_string(expression.size()) + " chars" : expression;
         const std::string key = std::to_string(i);
-        const auto evaluate = collector.medians.find("Evaluate/" + key);
-        const auto compile = collector.medians.find("CompileAndEvaluate/" + key);
-        if (evaluate != collector.medians.end()) {
+        const auto evaluate = medians.values.find("Evaluate/" + key);
+        const auto compile = medians.values.find("CompileAndEvaluate/" + key);
+        if (evaluate != medians.values.end()) {
             const double ratio = evaluate->second["ratio"];
             std::printf("  run compiled     %-36s %7.3f us  ratio %6.3f%s\n", shown.c_str(),
-                        evaluate->second["ours_us"], ratio, ratio <= 3 ? "  ok" : "  MISSES THE AIM");
+                        evaluate->second["ours_us"] / evaluate->second["batch"], ratio,
+                        ratio <= 3 ? "  ok" : "  MISSES THE AIM");
         }
-        if (compile != collector.medians.end()) {
-            const double us = compile->second["ours_us"];
+        if (compile != medians.values.end()) {
+            const double us = compile->second["ours_us"] / compile->second["batch"];
             const bool long1k = expression.size() >= 1024;
             std::printf("  compile and run  %-36s %7.3f us  ratio %6.3f%s\n", shown.c_str(), us,
                         compile->second["ratio"],
                         long1k ? (us < 1000 ? "  ok (< 1 ms)" : "  MISSES THE AIM (>= 1 ms)") : "");
         }
     }
-    const auto field = collector.medians.find("AvaliarFormula/");
-    if (field != collector.medians.end())
+    const auto field = medians.values.find("AvaliarFormula/");
+    if (field != medians.values.end())
         std::printf("  a field's formula over a record (values put in, compiled, run)  %7.3f us\n",
                     field->second["ours_us"]);
     return 0;

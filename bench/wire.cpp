@@ -8,8 +8,6 @@
 #include "platform/GatewayKey.h"
 #include "platform/Value.h"
 
-#include "Compare.h"
-
 #include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
@@ -17,6 +15,7 @@
 #include <zlib.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -139,11 +138,49 @@ des_ctx floorCipher()
     return des;
 }
 
+double threadSeconds()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Ours and its floor in turns, each iteration timing both on this thread's CPU clock (the order swapped every
+// other time): on a machine shared with other work, whatever slows one slows the other, and the ratio holds.
+template<typename Ours, typename Floor>
+void compare(benchmark::State &state, qsizetype bytes, Ours ours, Floor floor)
+{
+    double oursSeconds = 0;
+    double floorSeconds = 0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        const double t0 = threadSeconds();
+        if (oursFirst)
+            benchmark::DoNotOptimize(ours());
+        else
+            benchmark::DoNotOptimize(floor());
+        const double t1 = threadSeconds();
+        if (oursFirst)
+            benchmark::DoNotOptimize(floor());
+        else
+            benchmark::DoNotOptimize(ours());
+        const double t2 = threadSeconds();
+        oursSeconds += oursFirst ? t1 - t0 : t2 - t1;
+        floorSeconds += oursFirst ? t2 - t1 : t1 - t0;
+        oursFirst = !oursFirst;
+    }
+    using benchmark::Counter;
+    state.counters["ours_us"] = Counter(oursSeconds * 1e6, Counter::kAvgIterations);
+    state.counters["floor_us"] = Counter(floorSeconds * 1e6, Counter::kAvgIterations);
+    state.counters["ratio"] = oursSeconds / floorSeconds;
+    state.SetBytesProcessed(state.iterations() * bytes * 2);
+}
+
 void Seal(benchmark::State &state)
 {
     const QByteArray &text = replyOf(state.range(0));
     const des_ctx des = floorCipher();
-    bench::compare(
+    compare(
         state, text.size(), [&] { return envelope().sealText(text); }, [&] { return floorSeal(text, des); });
 }
 
@@ -154,7 +191,7 @@ void Unseal(benchmark::State &state)
     const des_ctx des = floorCipher();
     if (envelope().unsealText(sealed).value() != text || floorUnseal(sealed, des, text.size()) != text)
         state.SkipWithError("the sealed text does not come back");
-    bench::compare(
+    compare(
         state, text.size(), [&] { return envelope().unsealText(sealed); },
         [&] { return floorUnseal(sealed, des, text.size()); });
 }
@@ -162,7 +199,7 @@ void Unseal(benchmark::State &state)
 void JsonToRecords(benchmark::State &state)
 {
     const QByteArray &text = replyOf(state.range(0));
-    bench::compare(
+    compare(
         state, text.size(), [&] { return Value::fromJson(text); }, [&] { return QJsonDocument::fromJson(text); });
 }
 
@@ -216,6 +253,22 @@ void registerAll()
         ->ReportAggregatesOnly(true);
 }
 
+// Keeps the median ratio of every comparison.
+class Collector : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            const auto ratio = run.counters.find("ratio");
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && ratio != run.counters.end())
+                ratios[run.run_name.function_name + "/" + run.run_name.args] = ratio->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> ratios;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -226,9 +279,12 @@ int main(int argc, char **argv)
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
     registerAll();
-    bench::Collector collector;
-    if (!bench::runAll(argc, argv, collector))
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
 
     std::printf("\nMedian ratios, ours / floor (aim: sealing and unsealing <= 1.2 at 64 KB and 1 MB, JSON <= 1.5)\n");
     const struct
