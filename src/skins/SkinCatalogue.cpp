@@ -33,6 +33,7 @@
 #include "skins/paletaInativa.h"
 
 #include "skins/ButtonPadraoSkin.h"
+#include "skins/FieldSkins.h"
 #include "skins/ModuleTileAlertSkin.h"
 #include "skins/ModuleTileSkin.h"
 #include "skins/TDrsButton.h"
@@ -106,6 +107,8 @@ void registerAppSkins(SkinRegistry &registry)
     alert("TDrsConhecimentoAlerta", "icn_conhecimentoalerta");
     alert("TDrsSolicitacaoAlerta", "icn_solicitacoesalerta");
     alert("TDrsHelpDeskAlerta", "icn_helpdeskalerta");
+
+    registerFieldSkins(registry);
 }
 
 } // namespace skins
