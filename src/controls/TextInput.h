@@ -92,7 +92,7 @@ public:
 
     // Filter mode: from now on a change that leaves text in the field forgets the advanced-filter value. Only an
     // editable, enabled field takes it.
-    void mostrarFiltro();
+    virtual void mostrarFiltro();
     bool filterMode() const { return m_filterMode; }
     platform::Value oItemFiltro() const { return m_oItemFiltro; }
     void pblAtribuirItemFiltro(const platform::Value &entry);
