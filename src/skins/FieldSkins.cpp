@@ -1,6 +1,9 @@
 #include "skins/FieldSkins.h"
 
+#include "skins/ComboBoxButtonSkin.h"
+#include "skins/ComboBoxSkin.h"
 #include "skins/SkinRegistry.h"
+#include "skins/TDrsButtonDrop.h"
 #include "skins/TextInputSkin.h"
 
 namespace skins {
@@ -8,6 +11,9 @@ namespace skins {
 void registerFieldSkins(SkinRegistry &registry)
 {
     registry.add<TextInputSkin>(QStringLiteral("TextInputSkin"));
+    registry.add<ComboBoxSkin>(QStringLiteral("ComboBoxSkin"));
+    registry.add<ComboBoxButtonSkin>(QStringLiteral("ComboBoxButtonSkin"));
+    registry.add<TDrsButtonDrop>(QStringLiteral("TDrsButtonDrop"));
 }
 
 } // namespace skins

@@ -1,14 +1,20 @@
+#include "controls/ComboBox.h"
 #include "controls/TextInput.h"
 #include "platform/Fonts.h"
 #include "platform/Opacity.h"
+#include "skins/ComboBoxButtonSkin.h"
+#include "skins/ComboBoxSkin.h"
 #include "skins/Skin.h"
+#include "skins/SkinnableButton.h"
 #include "skins/TextInputSkin.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QtTest>
 
+using controls::ComboBox;
 using controls::TextInput;
+using platform::Value;
 
 namespace {
 
@@ -43,6 +49,35 @@ int firstInkColumn(const QImage &image)
     }
     return -1;
 }
+
+QColor buttonFillOf(ComboBox &combo)
+{
+    const QImage image = shot(combo);
+    return image.pixelColor(image.width() - 4, 3);
+}
+
+// A combo in a window with room for its list below.
+struct ComboTela
+{
+    QWidget window;
+    ComboBox *combo = new ComboBox(&window);
+    TextInput *other = new TextInput(&window);
+    ComboTela()
+    {
+        window.resize(260, 300);
+        combo->setGeometry(10, 10, 200, 30);
+        other->setGeometry(10, 260, 200, 30);
+        combo->setDataProviderArray(
+            Value::list({Value::record({{"label", "Alfa"}}), Value::record({{"label", "Beta"}})}));
+    }
+    bool show()
+    {
+        window.show();
+        window.activateWindow();
+        other->setFocus();
+        return QTest::qWaitForWindowActive(&window);
+    }
+};
 
 } // namespace
 
@@ -218,6 +253,12 @@ private slots:
         QCOMPARE(field.textDisplay()->textMargins(), QMargins(15, 4, 9, 4));
     }
 
+    void theOpenButtonsFillByState_data();
+    void theOpenButtonsFillByState();
+    void aComboThatIsNotEditableIsNotDimmed();
+    void theFocusColoursTheButtonTheFieldAndTheList();
+    void aComboWithoutCursorWearsTheButtonFill();
+
     void thePromptLabelIsBuiltOnceAndKept()
     {
         TextInput field;
@@ -233,6 +274,95 @@ private slots:
         QVERIFY(!prompt->isHidden());
     }
 };
+
+void TestFieldLooks::theOpenButtonsFillByState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("arrow");
+    QTest::newRow("up") << "up" << QColor(0xE1E1E1) << QColor(0x555555);
+    QTest::newRow("over") << "over" << QColor(0xE5F1FB) << QColor(0x555555);
+    QTest::newRow("down") << "down" << QColor(0xCCE4F7) << QColor(0x555555);
+    QTest::newRow("disabled") << "disabled" << QColor(0xCCCCCC) << QColor(0x666666);
+}
+
+void TestFieldLooks::theOpenButtonsFillByState()
+{
+    QFETCH(QString, state);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, arrow);
+    skins::SkinnableButton button;
+    button.setSkinClass("ComboBoxButtonSkin");
+    button.resize(24, 30);
+    auto *look = qobject_cast<skins::ComboBoxButtonSkin *>(button.skin());
+    QVERIFY(look);
+    QCOMPARE(look->currentState(), QString("up"));
+    look->setCurrentState(state);
+    QCOMPARE(look->fillColor(), fill);
+    QCOMPARE(look->arrowFill1(), arrow);
+    QCOMPARE(button.grab().toImage().pixelColor(3, 3), fill);
+    QVERIFY(button.minimumSizeHint().width() >= 19 && button.minimumSizeHint().height() >= 21);
+}
+
+void TestFieldLooks::aComboThatIsNotEditableIsNotDimmed()
+{
+    ComboTela tela;
+    QVERIFY(tela.show());
+    QCOMPARE(buttonFillOf(*tela.combo), QColor(0xE1E1E1));
+    tela.combo->setEditable(false);
+    tela.combo->setEnabled(false);
+    QCOMPARE(tela.combo->skin()->currentState(), QString("noteditable"));
+    QCOMPARE(platform::opacity(tela.combo->skin()), 1.0);
+    auto *buttonLook = qobject_cast<skins::ComboBoxButtonSkin *>(tela.combo->openButton()->skin());
+    QCOMPARE(buttonLook->currentState(), QString("disabled"));
+    QCOMPARE(buttonFillOf(*tela.combo), QColor(0xCCCCCC));
+    QCOMPARE(buttonLook->arrowFill2(), QColor(0x666666));
+
+    tela.combo->setEditable(true); // disabled and editable: the whole look dimmed
+    QCOMPARE(tela.combo->skin()->currentState(), QString("disabled"));
+    QCOMPARE(platform::opacity(tela.combo->skin()), 0.5);
+}
+
+void TestFieldLooks::theFocusColoursTheButtonTheFieldAndTheList()
+{
+    ComboTela tela;
+    QVERIFY(tela.show());
+    const auto borders = [&] {
+        auto *look = qobject_cast<skins::ComboBoxSkin *>(tela.combo->skin());
+        QList<uint> colours{tela.combo->openButton()->getStyle("borderColor").toUInt(),
+                            tela.combo->textInput()->getStyle("borderColor").toUInt()};
+        if (look->dropDown()) {
+            auto *border = look->dropDown()->findChild<skins::SkinRect *>("border");
+            colours << (border->color().rgb() & 0xFFFFFF);
+        }
+        return colours;
+    };
+    QCOMPARE(borders(), QList<uint>({0xAAAAAA, 0xAAAAAA}));
+    tela.combo->setFocus();
+    tela.combo->openDropDown();
+    QCOMPARE(borders(), QList<uint>({0x51ABD5, 0x51ABD5, 0x51ABD5}));
+    // The field's own border follows the combo's, and shows it.
+    const QImage image = shot(*tela.combo->textInput());
+    QCOMPARE(image.pixelColor(0, image.height() / 2), QColor(0x51ABD5));
+    tela.other->setFocus();
+    QCOMPARE(borders(), QList<uint>({0xAAAAAA, 0xAAAAAA}));
+}
+
+void TestFieldLooks::aComboWithoutCursorWearsTheButtonFill()
+{
+    ComboTela tela;
+    tela.combo->setUseCursor(false);
+    QCOMPARE(tela.combo->textInput()->skin()->currentState(), QString("editableFromButton"));
+    QCOMPARE(fillOf(*tela.combo->textInput()), QColor(0xFFFFFF));
+    QCOMPARE(tela.combo->openButton()->skinClass(), QString("ComboBoxButtonSkin"));
+    QCOMPARE(tela.combo->textInput()->skinClass(), QString("TextInputSkin"));
+    // A look without the parts leaves the combo without field or button, and nothing fails.
+    tela.combo->setStyle("skinClass", "TDrsButtonDrop");
+    QVERIFY(!tela.combo->textInput());
+    tela.combo->setIndex(1);
+    tela.combo->openDropDown();
+    QCOMPARE(tela.combo->selectedLabel(), QString("Beta"));
+}
 
 QTEST_MAIN(TestFieldLooks)
 #include "tst_fieldlooks.moc"
