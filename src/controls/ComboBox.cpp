@@ -221,7 +221,7 @@ void ComboBox::setDataProviderArray(const Value &entries)
     if (m_entries.isList()) {
         m_labels.reserve(m_entries.size());
         for (const Value &entry : m_entries.items())
-            m_labels.append(skins::ComboBoxItemRenderer::labelOf(entry, m_labelField));
+            m_labels.append(skins::LabelItemRenderer::labelOf(entry, m_labelField));
     }
     m_view.resize(m_labels.size());
     std::iota(m_view.begin(), m_view.end(), 0);

@@ -1,6 +1,5 @@
 #include "skins/ComboBoxSkin.h"
 
-#include "platform/Fonts.h"
 #include "platform/Opacity.h"
 #include "skins/SkinPartProvider.h"
 #include "skins/SkinRect.h"
@@ -9,7 +8,6 @@
 #include "skins/StyleValues.h"
 
 #include <QEvent>
-#include <QPainter>
 
 namespace skins {
 
@@ -20,8 +18,6 @@ const QString Open = QStringLiteral("open");
 const QString Disabled = QStringLiteral("disabled");
 const QString NotEditable = QStringLiteral("noteditable");
 const QColor DefaultBorder(0xAA, 0xAA, 0xAA);
-const QColor RowText(0x33, 0x33, 0x33);
-constexpr int RowHeight = 30;
 
 // Where the drop-down hangs from: it lies over the window, and goes when the anchor goes.
 class PopUpAnchor : public QWidget
@@ -32,25 +28,6 @@ public:
 };
 
 } // namespace
-
-ComboBoxItemRenderer::ComboBoxItemRenderer(QObject *parent)
-    : platform::ItemRenderer(parent)
-{
-    setRowHeight(RowHeight);
-}
-
-QString ComboBoxItemRenderer::labelOf(const platform::Value &entry, const QString &labelField)
-{
-    return entry.isRecord() ? entry.get(labelField).toText() : entry.toText();
-}
-
-void ComboBoxItemRenderer::paintRecord(QPainter *painter, const QRect &rect, const platform::Value &record,
-                                       const QStyleOptionViewItem &) const
-{
-    painter->setFont(platform::Fonts::font(14));
-    painter->setPen(RowText);
-    drawLine(painter, rect.adjusted(8, 0, -8, 0), labelOf(record, m_labelField));
-}
 
 ComboBoxSkin::ComboBoxSkin(QWidget *parent)
     : Skin(parent)
@@ -113,7 +90,7 @@ void ComboBoxSkin::buildPopUp()
     auto *scroller = new SkinnableScrollBar(Qt::Vertical);
     scroller->setObjectName(QStringLiteral("scroller"));
     list->setVerticalScrollBar(scroller);
-    m_renderer = new ComboBoxItemRenderer;
+    m_renderer = new LabelItemRenderer;
     list->setItemRenderer(m_renderer);
     m_list = list;
     m_dropBorder = new SkinRect(SkinRect::Kind::Stroke, DefaultBorder, dropDown);

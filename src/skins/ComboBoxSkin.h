@@ -1,35 +1,13 @@
 #pragma once
 
-#include "platform/ItemRenderer.h"
 #include "platform/RecordList.h"
+#include "skins/LabelItemRenderer.h"
 #include "skins/Skin.h"
 #include "skins/SkinRect.h"
 
 #include <QPointer>
 
 namespace skins {
-
-// A row of the combo box's open list: the entry's label (the member named by labelField of a record, or the entry
-// itself when it is plain text or a number) on one line.
-class ComboBoxItemRenderer : public platform::ItemRenderer
-{
-    Q_OBJECT
-
-public:
-    explicit ComboBoxItemRenderer(QObject *parent = nullptr);
-
-    QString labelField() const { return m_labelField; }
-    void setLabelField(const QString &field) { m_labelField = field; }
-
-    static QString labelOf(const platform::Value &entry, const QString &labelField);
-
-protected:
-    void paintRecord(QPainter *painter, const QRect &rect, const platform::Value &record,
-                     const QStyleOptionViewItem &option) const override;
-
-private:
-    QString m_labelField = QStringLiteral("label");
-};
 
 // The look of the app's combo box. Always there: the open button ("openButton", a plain button the host dresses in
 // ComboBoxButtonSkin) at the right and, over it, the text field ("textInput", which the host supplies as a part: the
@@ -53,7 +31,7 @@ public:
     // The drop-down and its list while open; null otherwise.
     QWidget *dropDown() const { return m_dropDown; }
     platform::RecordList *dataGroup() const { return m_list; }
-    ComboBoxItemRenderer *itemRenderer() const { return m_renderer; }
+    LabelItemRenderer *itemRenderer() const { return m_renderer; }
 
     int requestedMaxRowCount() const { return m_maxRows; }
     void setRequestedMaxRowCount(int rows);
@@ -78,7 +56,7 @@ private:
     QPointer<QWidget> m_dropDown;
     QPointer<SkinRect> m_dropBorder;
     QPointer<platform::RecordList> m_list;
-    QPointer<ComboBoxItemRenderer> m_renderer;
+    QPointer<LabelItemRenderer> m_renderer;
     int m_maxRows = 10;
 };
 
