@@ -188,6 +188,8 @@ private slots:
         QCOMPARE(button.skin()->findChild<QLabel *>()->text(), QString("Sim"));
         button.setLabel("Yes");
         QCOMPARE(button.skin()->findChild<QLabel *>()->text(), QString("Yes"));
+        // A caption is shown as written, never as mark-up.
+        QCOMPARE(button.skin()->findChild<QLabel *>()->textFormat(), Qt::PlainText);
         button.setEnabled(false);
         QCOMPARE(button.skin()->currentState(), QString("disabled"));
         QCOMPARE(button.cursor().shape(), Qt::ArrowCursor);
