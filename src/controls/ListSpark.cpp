@@ -3,6 +3,7 @@
 #include "platform/RecordListModel.h"
 #include "skins/LabelItemRenderer.h"
 #include "skins/LookParts.h"
+#include "skins/SkinnableScrollBar.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -23,6 +24,7 @@ ListSpark::ListSpark(QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setItemRenderer(new skins::LabelItemRenderer);
+    setVerticalScrollBar(new skins::SkinnableScrollBar(Qt::Vertical));
     setViewportMargins(1, 1, 1, 1);
     setStyle(QStringLiteral("borderColor"), BorderRest);
     setStyle(QStringLiteral("focusSkin"), QString());

@@ -118,6 +118,8 @@ void ComboBoxSkin::placeDropDown()
     for (QWidget *part : m_dropDown->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         part->setGeometry(part == m_list ? inside.adjusted(1, 1, -1, -1) : inside);
     m_dropBorder->raise();
+    // A resized list lays its rows out only after a delay of its own; the rows of each narrowing show at once.
+    m_list->doItemsLayout();
 }
 
 bool ComboBoxSkin::eventFilter(QObject *watched, QEvent *event)

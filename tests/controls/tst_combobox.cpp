@@ -423,6 +423,27 @@ private slots:
         tela.type("a1");
         QCOMPARE(look->dropDown()->height(), look->itemRenderer()->rowHeight() + 2);
     }
+
+    void theRowsOfANarrowingShowAtOnce()
+    {
+        Tela tela;
+        QVERIFY(tela.show());
+        QStringList many;
+        for (int i = 0; i < 14; ++i)
+            many << QString("Entrada %1").arg(i);
+        tela.combo->setDataProviderArray(entries(many));
+        tela.combo->setRowCount(3);
+        tela.type("Entrada 1");
+        QCOMPARE(tela.rows(), QStringList({"Entrada 1", "Entrada 10", "Entrada 11", "Entrada 12", "Entrada 13"}));
+        // Painted at once, without waiting for the list's own delayed layout.
+        platform::RecordList *list = tela.list();
+        const QImage image = list->viewport()->grab().toImage();
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                dark += qGray(image.pixel(x, y)) < 128;
+        QVERIFY(dark > 20);
+    }
 };
 
 QTEST_MAIN(TestComboBox)
