@@ -1,7 +1,9 @@
 #pragma once
 
+#include "controls/TextInput.h"
 #include "platform/Value.h"
 #include "skins/SkinPartProvider.h"
+#include "skins/SkinnableButton.h"
 #include "skins/SkinnableComponent.h"
 
 #include <QList>
@@ -13,12 +15,9 @@ class QKeyEvent;
 
 namespace skins {
 class ComboBoxSkin;
-class SkinnableButton;
-} // namespace skins
+}
 
 namespace controls {
-
-class TextInput;
 
 // The app's combo box: a text field, an open button and a list of entries that drops down over the screen, built
 // as a host of looks (ComboBoxSkin) out of the app's own text field rather than on the toolkit's combo, whose typing,
