@@ -1,5 +1,6 @@
 #include "controls/ComboBox.h"
 
+#include "controls/FocusBorder.h"
 #include "controls/TextInput.h"
 #include "platform/RecordList.h"
 #include "skins/ComboBoxSkin.h"
@@ -21,8 +22,6 @@ namespace controls {
 namespace {
 
 const QString Carregando = QStringLiteral("carregando");
-constexpr uint BorderRest = 0xAAAAAA;
-constexpr uint BorderFocus = 0x51ABD5;
 
 // An entry's colour as the server writes it: a number 0xRRGGBB, or a text "#RRGGBB", "0xRRGGBB" or of digits.
 QColor colourOf(const Value &value)
@@ -66,7 +65,7 @@ ComboBox::ComboBox(QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setStyle(QStringLiteral("borderColor"), BorderRest);
+    setStyle(QStringLiteral("borderColor"), focusBorder::Rest);
     setStyle(QStringLiteral("focusSkin"), QString());
     setStyle(QStringLiteral("horizontalScrollPolicy"), QStringLiteral("off"));
     setSkinClass(QStringLiteral("ComboBoxSkin"));
@@ -283,7 +282,7 @@ QString ComboBox::selectedLabel() const
 void ComboBox::select(int entry, bool dispatchChange)
 {
     m_selected = entry;
-    const QString label = m_labels.at(entry);
+    const QString label = entry < 0 ? QString() : m_labels.at(entry);
     const bool sameText = text() == label;
     showText(label);
     setErrorString(QString());
@@ -296,15 +295,7 @@ void ComboBox::select(int entry, bool dispatchChange)
 
 void ComboBox::clearSelection(bool dispatchChange)
 {
-    m_selected = -1;
-    const bool sameText = text().isEmpty();
-    showText(QString());
-    setErrorString(QString());
-    commitProperties();
-    if (sameText)
-        emit valueCommit();
-    if (dispatchChange)
-        emit change();
+    select(-1, dispatchChange);
 }
 
 int ComboBox::setIndexData(const Value &value, const QString &field, bool dispatchChange)
@@ -539,12 +530,12 @@ bool ComboBox::keyPressed(QKeyEvent *event)
 
 void ComboBox::focusIn()
 {
-    setStyle(QStringLiteral("borderColor"), BorderFocus);
+    setStyle(QStringLiteral("borderColor"), focusBorder::Focus);
 }
 
 void ComboBox::focusOut()
 {
-    setStyle(QStringLiteral("borderColor"), BorderRest);
+    setStyle(QStringLiteral("borderColor"), focusBorder::Rest);
     closeDropDown(true);
     if (isEnabled() && m_useCursor && m_autoClearText && m_selected < 0 && !text().isEmpty()) {
         showText(QString());

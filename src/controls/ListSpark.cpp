@@ -1,5 +1,6 @@
 #include "controls/ListSpark.h"
 
+#include "controls/FocusBorder.h"
 #include "platform/RecordListModel.h"
 #include "skins/LabelItemRenderer.h"
 #include "skins/LookParts.h"
@@ -13,11 +14,6 @@ using platform::Value;
 
 namespace controls {
 
-namespace {
-constexpr uint BorderRest = 0xAAAAAA;
-constexpr uint BorderFocus = 0x51ABD5;
-} // namespace
-
 ListSpark::ListSpark(QWidget *parent)
     : platform::RecordList(parent)
     , SkinnableComponent(this)
@@ -26,7 +22,7 @@ ListSpark::ListSpark(QWidget *parent)
     setItemRenderer(new skins::LabelItemRenderer);
     setVerticalScrollBar(new skins::SkinnableScrollBar(Qt::Vertical));
     setViewportMargins(1, 1, 1, 1);
-    setStyle(QStringLiteral("borderColor"), BorderRest);
+    setStyle(QStringLiteral("borderColor"), focusBorder::Rest);
     setStyle(QStringLiteral("focusSkin"), QString());
 }
 
@@ -67,13 +63,13 @@ void ListSpark::setFocusLater()
 void ListSpark::focusInEvent(QFocusEvent *event)
 {
     platform::RecordList::focusInEvent(event);
-    setStyle(QStringLiteral("borderColor"), BorderFocus);
+    setStyle(QStringLiteral("borderColor"), focusBorder::Focus);
 }
 
 void ListSpark::focusOutEvent(QFocusEvent *event)
 {
     platform::RecordList::focusOutEvent(event);
-    setStyle(QStringLiteral("borderColor"), BorderRest);
+    setStyle(QStringLiteral("borderColor"), focusBorder::Rest);
 }
 
 void ListSpark::styleChanged(const QString &name)
@@ -88,7 +84,7 @@ bool ListSpark::event(QEvent *event)
     if (event->type() == QEvent::Paint) {
         // The list's own border, around the rows the viewport paints.
         QPainter painter(this);
-        painter.setPen(skins::look::toColor(getStyle(QStringLiteral("borderColor")), QColor(BorderRest)));
+        painter.setPen(skins::look::toColor(getStyle(QStringLiteral("borderColor")), QColor(focusBorder::Rest)));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     return handled;

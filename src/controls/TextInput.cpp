@@ -1,5 +1,6 @@
 #include "controls/TextInput.h"
 
+#include "controls/FocusBorder.h"
 #include "controls/Restricao.h"
 #include "skins/Skin.h"
 
@@ -16,8 +17,6 @@ namespace controls {
 namespace {
 
 const QString Carregando = QStringLiteral("carregando");
-constexpr uint BorderRest = 0xAAAAAA;
-constexpr uint BorderFocus = 0x51ABD5;
 
 } // namespace
 
@@ -28,7 +27,7 @@ TextInput::TextInput(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setStyle(QStringLiteral("borderColor"), BorderRest);
+    setStyle(QStringLiteral("borderColor"), focusBorder::Rest);
     setStyle(QStringLiteral("fillColor"), 0xFFFFFFu);
     setStyle(QStringLiteral("fillColorDisabled"), 0xF0F0F0u);
     setStyle(QStringLiteral("fillColorNotEditable"), 0xF0F0F0u);
@@ -343,14 +342,14 @@ bool TextInput::keyPressed(QKeyEvent *)
 
 void TextInput::focusGained()
 {
-    setStyle(QStringLiteral("borderColor"), BorderFocus);
+    setStyle(QStringLiteral("borderColor"), focusBorder::Focus);
     if (m_filterMode && m_editable)
         pblPintarFundo();
 }
 
 void TextInput::focusLost()
 {
-    setStyle(QStringLiteral("borderColor"), BorderRest);
+    setStyle(QStringLiteral("borderColor"), focusBorder::Rest);
     if (m_filterMode && m_editable)
         pblPintarFundo();
 }
