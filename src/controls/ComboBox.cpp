@@ -168,7 +168,23 @@ void ComboBox::setUseColorSelectedItem(bool value)
 void ComboBox::setLabelField(const QString &field)
 {
     m_labelField = field;
-    setDataProviderArray(m_entries);
+    readLabels();
+    // The same entries under new labels: the typed filter is applied to them afresh, the selection shows its label.
+    const QString filter = m_filter;
+    m_filter.clear();
+    applyFilter(filter);
+    if (m_selected >= 0)
+        showText(m_labels.at(m_selected));
+}
+
+void ComboBox::readLabels()
+{
+    m_labels.clear();
+    if (!m_entries.isList())
+        return;
+    m_labels.reserve(m_entries.size());
+    for (const Value &entry : m_entries.items())
+        m_labels.append(skins::LabelItemRenderer::labelOf(entry, m_labelField));
 }
 
 void ComboBox::setPrompt(const QString &prompt)
@@ -216,12 +232,7 @@ void ComboBox::setDataProviderArray(const Value &entries)
 {
     const bool hadSelection = m_selected >= 0;
     m_entries = entries.isList() ? entries : Value::null();
-    m_labels.clear();
-    if (m_entries.isList()) {
-        m_labels.reserve(m_entries.size());
-        for (const Value &entry : m_entries.items())
-            m_labels.append(skins::LabelItemRenderer::labelOf(entry, m_labelField));
-    }
+    readLabels();
     m_view.resize(m_labels.size());
     std::iota(m_view.begin(), m_view.end(), 0);
     m_filter.clear();
@@ -605,6 +616,13 @@ QString ComboBox::skinState() const
     if (!isEnabled())
         return QStringLiteral("disabled");
     return m_open ? QStringLiteral("open") : QStringLiteral("normal");
+}
+
+void ComboBox::hideEvent(QHideEvent *event)
+{
+    // A list left over the screen by a combo that is gone from it.
+    closeDropDown(false);
+    QWidget::hideEvent(event);
 }
 
 void ComboBox::changeEvent(QEvent *event)

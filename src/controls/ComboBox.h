@@ -149,12 +149,14 @@ protected:
     QString skinState() const override;
     void skinAttached(skins::Skin *skin) override;
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class ComboTextInput;
 
     void commitProperties();
+    void readLabels();
     void userTyped();
     bool keyPressed(QKeyEvent *event);
     bool typeAhead(const QString &character);

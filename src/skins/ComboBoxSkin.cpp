@@ -96,7 +96,9 @@ void ComboBoxSkin::buildPopUp()
     m_dropBorder = new SkinRect(SkinRect::Kind::Stroke, DefaultBorder, dropDown);
     m_dropBorder->setObjectName(QStringLiteral("border"));
     connect(list->model(), &QAbstractItemModel::modelReset, this, &ComboBoxSkin::placeDropDown);
-    window->installEventFilter(this);
+    // The drop-down follows the combo when anything between them and the window moves (a form scrolling).
+    for (QWidget *up = host(); up; up = up->parentWidget())
+        up->installEventFilter(this);
     dropDown->show();
     dropDown->raise();
     placeDropDown();
@@ -124,9 +126,16 @@ void ComboBoxSkin::placeDropDown()
 
 bool ComboBoxSkin::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_dropDown && watched == m_dropDown->parentWidget() && event->type() == QEvent::Resize)
+    if (m_dropDown && watched != m_dropDown && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         placeDropDown();
     return Skin::eventFilter(watched, event);
+}
+
+void ComboBoxSkin::unwatchAncestors()
+{
+    // The host itself stays watched: the look follows its size for its whole life.
+    for (QWidget *up = host() ? host()->parentWidget() : nullptr; up; up = up->parentWidget())
+        up->removeEventFilter(this);
 }
 
 void ComboBoxSkin::layoutContent()
@@ -136,10 +145,9 @@ void ComboBoxSkin::layoutContent()
         buildPopUp();
     } else if (state != Open && m_popUp) {
         // The tap that closes the list may still be running inside it.
-        if (m_dropDown) {
-            m_dropDown->parentWidget()->removeEventFilter(this);
+        unwatchAncestors();
+        if (m_dropDown)
             m_dropDown->hide();
-        }
         m_popUp->deleteLater();
         m_popUp = nullptr;
         m_dropDown = nullptr;

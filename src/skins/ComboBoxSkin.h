@@ -49,6 +49,7 @@ protected:
 private:
     void buildPopUp();
     void placeDropDown();
+    void unwatchAncestors();
 
     QPointer<QWidget> m_openButton;
     QPointer<QWidget> m_textInput;

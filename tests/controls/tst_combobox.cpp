@@ -424,6 +424,37 @@ private slots:
         QCOMPARE(look->dropDown()->height(), look->itemRenderer()->rowHeight() + 2);
     }
 
+    void theOpenListFollowsTheComboAndGoesWithIt()
+    {
+        Tela tela;
+        auto *group = new QWidget(&tela.window);
+        group->setGeometry(0, 50, 300, 60);
+        tela.combo->setParent(group);
+        tela.combo->setGeometry(10, 10, 200, 30);
+        QVERIFY(tela.show());
+        tela.combo->setDataProviderArray(entries({"Alfa", "Beta"}));
+        tela.combo->openDropDown();
+        auto *look = qobject_cast<skins::ComboBoxSkin *>(tela.combo->skin());
+        QCOMPARE(look->dropDown()->geometry().topLeft(), QPoint(10, 90));
+        group->move(0, 120); // a form scrolling under the combo
+        QCOMPARE(look->dropDown()->geometry().topLeft(), QPoint(10, 160));
+        group->hide();
+        QVERIFY(!tela.combo->isOpen());
+        QVERIFY(!look->dropDown());
+    }
+
+    void anotherLabelFieldKeepsTheSelection()
+    {
+        ComboBox combo;
+        combo.setDataProviderArray(Value::list({Value::record({{"label", "Alfa"}, {"nome", "Ana"}}),
+                                                Value::record({{"label", "Beta"}, {"nome", "Bia"}})}));
+        combo.setIndex(1);
+        combo.setLabelField("nome");
+        QCOMPARE(combo.selectedIndex(), 1);
+        QCOMPARE(combo.text(), QString("Bia"));
+        QCOMPARE(combo.selectedLabel(), QString("Bia"));
+    }
+
     void theRowsOfANarrowingShowAtOnce()
     {
         Tela tela;
