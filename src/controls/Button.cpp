@@ -2,13 +2,12 @@
 
 #include "platform/Device.h"
 #include "skins/Skin.h"
+#include "skins/StyleValues.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 
 #include <cmath>
 
@@ -23,21 +22,6 @@ qint64 wholeSeconds(qint64 ms)
     return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 
-QIcon toIcon(const QVariant &picture)
-{
-    switch (picture.metaType().id()) {
-    case QMetaType::QIcon:
-        return picture.value<QIcon>();
-    case QMetaType::QPixmap:
-        return QIcon(picture.value<QPixmap>());
-    case QMetaType::QImage:
-        return QIcon(QPixmap::fromImage(picture.value<QImage>()));
-    case QMetaType::QString:
-        return QIcon(picture.toString());
-    default:
-        return {};
-    }
-}
 } // namespace
 
 Button::Button(QWidget *parent)
@@ -144,7 +128,7 @@ void Button::updateIcon()
     // Without either style the part keeps the picture its look gives it.
     if (!picture.isValid())
         return;
-    const QIcon icon = toIcon(picture);
+    const QIcon icon = skins::look::toIcon(picture);
     const QSize size = part->size().isEmpty() ? QSize(20, 20) : part->size();
     part->setPixmap(icon.pixmap(size));
 }
@@ -152,7 +136,9 @@ void Button::updateIcon()
 bool Button::acceptTap()
 {
     const qint64 now = wholeSeconds(platform::Device::clockMs());
-    if (m_tapped && now - m_lastTapSeconds < m_minIntervalClick)
+    // A clock set back since the last tap must not lock the button until it catches up again.
+    const qint64 since = now - m_lastTapSeconds;
+    if (m_tapped && since >= 0 && since < m_minIntervalClick)
         return false;
     m_tapped = true;
     m_lastTapSeconds = now;

@@ -8,10 +8,10 @@ namespace controls {
 
 // The app's push button. It wears ButtonPadraoSkin until the style "skinClass" names another look; it swallows a
 // tap that comes less than minIntervalClick whole seconds of the device clock after the last accepted one (the
-// first tap always passes); as a toggle every accepted tap flips selected; and while selected it reports its look
-// state with "AndSelectedRed" (selectedRed) or "AndSelectedToggle" (toggle) appended. A look that does not know
-// the suffixed name is shown in the plain state instead. The look's "iconDisplay" part, where a look has one,
-// shows the style "icon", or while disabled "disabledIcon" (else "icon").
+// first tap always passes, and so does one after the clock was set back); as a toggle every accepted tap flips
+// selected; and while selected it reports its look state with "AndSelectedRed" (selectedRed) or "AndSelectedToggle"
+// (toggle) appended. A look that does not know the suffixed name is shown in the plain state instead. The look's
+// "iconDisplay" part, where a look has one, shows the style "icon", or while disabled "disabledIcon" (else "icon").
 //
 // Taps reach listeners through the clicked() signal. Use Button::click() in code: it goes through the same guard.
 class Button : public skins::SkinnableButton

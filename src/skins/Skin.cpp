@@ -185,6 +185,7 @@ void Skin::bindHostText(QLabel *label, const char *property)
 QLabel *Skin::createHostLabel(const QFont &font, const QColor &color)
 {
     auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText); // captions may come from the server
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();

@@ -3,6 +3,7 @@
 #include "skins/ActionBarSkin.h"
 #include "skins/ButtonLook.h"
 #include "skins/ChromeLooks.h"
+#include "skins/FieldSkins.h"
 #include "skins/LookParts.h"
 #include "skins/ModuleTileAlertSkin.h"
 #include "skins/ModuleTileSkin.h"
@@ -108,6 +109,8 @@ void registerAppSkins(SkinRegistry &registry)
     alert("TDrsConhecimentoAlerta", "icn_conhecimentoalerta");
     alert("TDrsSolicitacaoAlerta", "icn_solicitacoesalerta");
     alert("TDrsHelpDeskAlerta", "icn_helpdeskalerta");
+
+    registerFieldSkins(registry);
 }
 
 } // namespace skins

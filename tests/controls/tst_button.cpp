@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("10.9 s then 12.0 s") << qint64(10900) << qint64(12000) << 2;
         QTest::newRow("10.0 s then 12.0 s") << qint64(10000) << qint64(12000) << 2;
         QTest::newRow("the first tap at 0.5 s passes") << qint64(500) << qint64(1500) << 1;
+        QTest::newRow("the clock set back") << qint64(20000) << qint64(15000) << 2;
     }
 
     void aTapTooSoonAfterTheLastIsSwallowed()
@@ -187,6 +188,8 @@ private slots:
         QCOMPARE(button.skin()->findChild<QLabel *>()->text(), QString("Sim"));
         button.setLabel("Yes");
         QCOMPARE(button.skin()->findChild<QLabel *>()->text(), QString("Yes"));
+        // A caption is shown as written, never as mark-up.
+        QCOMPARE(button.skin()->findChild<QLabel *>()->textFormat(), Qt::PlainText);
         button.setEnabled(false);
         QCOMPARE(button.skin()->currentState(), QString("disabled"));
         QCOMPARE(button.cursor().shape(), Qt::ArrowCursor);

@@ -1,7 +1,9 @@
-// Renders every icon, the module tiles, the chrome and the button looks to one PNG for a person to look at:
+// Renders every icon, the module tiles, the chrome, the button looks and the input controls to one PNG for a person
+// to look at:
 // korvana-contactsheet [out.png]
 #include "ChromeSheet.h"
 #include "ContactSheet.h"
+#include "ControlSheet.h"
 #include "IconSheet.h"
 #include "TileSheet.h"
 
@@ -25,6 +27,7 @@ int main(int argc, char *argv[])
     contactsheet::addIconSections(sheet);
     contactsheet::addTileSections(sheet);
     contactsheet::addChromeSections(sheet);
+    contactsheet::addControlSections(sheet);
 
     QTextStream err(stderr);
     if (!sheet.render().save(out)) {
