@@ -50,6 +50,18 @@ bool decimalSimples(QStringView texto)
     return digito;
 }
 
+// Blanks are the spaces that formulas ignore; a tab or a line break is no blank, so a text holding one is no number.
+QString semBrancosNasPontas(const QString &texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto[inicio] == u' ')
+        ++inicio;
+    while (fim > inicio && texto[fim - 1] == u' ')
+        --fim;
+    return texto.sliced(inicio, fim - inicio);
+}
+
 std::optional<QString> textoDoValor(const platform::Value &valor)
 {
     using Kind = platform::Value::Kind;
@@ -66,7 +78,7 @@ std::optional<QString> textoDoValor(const platform::Value &valor)
     case Kind::Text:
         if (valor.textValue().isEmpty())
             return QStringLiteral("0");
-        texto = valor.textValue().trimmed();
+        texto = semBrancosNasPontas(valor.textValue());
         break;
     default:
         return std::nullopt;

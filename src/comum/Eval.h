@@ -20,7 +20,7 @@ namespace comum {
 // of that name in its piece becomes the field's value; the pieces are joined without the "#" and computed.
 //
 // Only numbers go into a formula: a number as its shortest decimal text, an absent, null or empty value as 0, and a
-// text only when it holds a plain decimal number ("12", "-2.5"; blanks around it ignored). Any other value (a
+// text only when it holds a plain decimal number ("12", "-2.5"; spaces around it ignored). Any other value (a
 // decimal comma, an exponent, "NaN", a flag, a record, or a number whose text would need an exponent: 1e21 and
 // above, or below 1e-6 in size) makes the formula's value NaN, so what a record holds can never change what a
 // formula computes. Field names match the record's members exactly, case included.

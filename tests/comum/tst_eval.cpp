@@ -67,6 +67,8 @@ private slots:
                                                              << "4^--5" << NaN;
         QTest::newRow("a field named twice") << "=#a#+#a#*#a#"
                                              << "2.5+2.5*2.5" << 8.75;
+        QTest::newRow("every occurrence in the name's piece") << "=#a*a#"
+                                                              << "2.5*2.5" << 6.25;
         QTest::newRow("blanks around the marks") << "=#a# * #b#"
                                                  << "2.5 * 4" << 10.0;
         QTest::newRow("only =") << "="
@@ -117,6 +119,9 @@ private slots:
         QTest::newRow("decimal text") << Value("-2.5") << "-2.5" << -2.5;
         QTest::newRow("text with blanks around") << Value(" 12 ") << "12" << 12.0;
         QTest::newRow("blank text") << Value(" ") << "-" << NaN;
+        QTest::newRow("tab around a number") << Value("\t12") << "-" << NaN;
+        QTest::newRow("line break after a number") << Value("12\n") << "-" << NaN;
+        QTest::newRow("text with a minus inside") << Value("10-1") << "-" << NaN;
         QTest::newRow("thousands separator") << Value("1.234,5") << "-" << NaN;
         QTest::newRow("exponent text") << Value("1e3") << "-" << NaN;
         QTest::newRow("text NaN") << Value("NaN") << "-" << NaN;

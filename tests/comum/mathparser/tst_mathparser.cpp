@@ -141,6 +141,10 @@ private slots:
                                                              << "plus(3.,007)" << 10.0;
         QTest::newRow("constants") << "e*pi"
                                    << "mul(e,pi)" << std::numbers::e * std::numbers::pi;
+        QTest::newRow("signs after ( , * / + and a minus after )")
+            << "max(-a,-b)-c*-x/-y+-a"
+            << "plus(minus(max(minus(0,a),minus(0,b)),mul(c,div(minus(0,x),minus(0,y)))),minus(0,a))"
+            << (-3 - 2 * (-2.0 / -3)) + -7;
     }
     void grouping()
     {
@@ -200,6 +204,9 @@ private slots:
                                    << "Unknown functions at position 4.";
         QTest::newRow("max(1)") << "max(1)"
                                 << "Two arguments expected for function at position 0.";
+        QTest::newRow("a comma after the call's ) does not count")
+            << "max(1)+min(2,3)"
+            << "Two arguments expected for function at position 0.";
         QTest::newRow("a b") << "a b"
                              << "Unknown entries at position 0.";
         QTest::newRow("undeclared name") << "x+foo"
@@ -226,6 +233,14 @@ private slots:
                                     << "";
         QTest::newRow("comma in a plain group") << "(1,2)+3"
                                                 << "";
+        // The dry run takes every one-argument function as the sine, and the sine of infinity is NaN.
+        QTest::newRow("function of an overflowing number") << "abs(1" + QString(400, u'0') + ")"
+                                                           << "";
+        // The steps run in order and the first fault met is the one reported.
+        QTest::newRow("characters before parentheses") << "(a\t"
+                                                       << "Unknown characters.";
+        QTest::newRow("parentheses before tokens") << "(2x"
+                                                   << "Mismatched parenthesis.";
     }
     void faults()
     {
@@ -298,6 +313,8 @@ private slots:
         QTest::newRow("ceil, floor, abs") << "ceil(1.2)+floor(-1.2)*10+abs(-100)" << 82.0;
         QTest::newRow("pi") << "pi" << std::numbers::pi;
         QTest::newRow("e") << "e" << std::numbers::e;
+        QTest::newRow("too many digits for a double") << "1" + QString(400, u'0') << Inf;
+        QTest::newRow("too small for a double") << "0." + QString(400, u'0') + "1" << 0.0;
     }
     void specialValues()
     {
