@@ -241,6 +241,8 @@ private slots:
                                          << "";
         QTest::newRow("empty") << ""
                                << "";
+        QTest::newRow("no valid address") << "http://[::1/x"
+                                          << "";
     }
 
     void linkAddresses()
