@@ -157,6 +157,9 @@ private slots:
                                                             << "<font color='#FF0000'>abc</font>d";
         QTest::newRow("script") << "a<script>alert(\"<b>x</b>\")</script>b<SCRIPT type=x>y</script >c"
                                 << "abc";
+        QTest::newRow("other end tags inside a script") << "a<script>x = '</strong>';</script>b<style></title>"
+                                                           "</style>c"
+                                                        << "abc";
         QTest::newRow("unclosed script") << "a<script>b<b>c"
                                          << "a";
         QTest::newRow("content not shown") << "<style>p{}</style><title>t</title><textarea><b>x</textarea>"
