@@ -216,7 +216,7 @@ void ChatLargeEnvelopeInSmallChunks(benchmark::State &state)
         return objects;
     };
     if (feedIn(64) != 1 || feedIn(xml.size()) != 1)
-        state.SkipWithError("the roster does not come out");
+        state.SkipWithError("the envelope does not come out as its object");
     compare(
         state, xml.size(), [&] { return feedIn(64); }, [&] { return feedIn(xml.size()); });
     state.SetLabel(std::to_string(xml.size()) + " bytes of XML");

@@ -139,11 +139,13 @@ private slots:
         QCOMPARE(framer.pendingSize(), 0);
     }
 
-    // However a stream is cut, it gives the same frames in the same order.
+    // However a stream is cut, it gives the same frames in the same order (a cut inside a quoted attribute value
+    // that holds a ">" included).
     void sameFramesWhateverTheChunks()
     {
+        const QByteArray quoted = "<root id='a>b'>" + envelope(4).mid(6);
         const QByteArray stream = "iniciado" + envelope(1) + " junk " + BadBase64 + itemsOf({envelope(2), envelope(3)})
-            + "<root/><!-- c -->" + envelope(4) + "</x>" + envelope(5);
+            + "<root/><!-- c -->" + quoted + "</x>" + envelope(5);
         const QStringList expected{"handshake", "object 1", "dropped", "dropped", "object 2",
                                    "object 3",  "object 4", "dropped", "object 5"};
         QCOMPARE(framesOf(stream, {int(stream.size())}), expected);
@@ -193,6 +195,19 @@ private slots:
             QCOMPARE(framesOf(stream, {chunk}, e2.size()), (QStringList{"object 1", "object 2"}));
             QCOMPARE(framesOf(stream, {chunk}, e2.size() - 1), (QStringList{"object 1", "overflow"}));
         }
+    }
+
+    // An envelope that inflates past the framer's cap is dropped alone.
+    void inflateCapDropsTheEnvelopeAlone()
+    {
+        const QByteArray large
+            = ChatEnvelope::objectToXml(Value::record({{"n", 1}, {"texto", QString(4096, u'x')}})).value();
+        ChatStreamFramer roomy;
+        roomy.feed(large + envelope(2));
+        QCOMPARE(drain(roomy), (QStringList{"object 1", "object 2"}));
+        ChatStreamFramer capped(ChatStreamFramer::DefaultPendingCap, 1024);
+        capped.feed(large + envelope(2));
+        QCOMPARE(drain(capped), (QStringList{"dropped", "object 2"}));
     }
 
     void resetDropsWhatIsPending()

@@ -157,6 +157,9 @@ private slots:
                                                             << "<font color='#FF0000'>abc</font>d";
         QTest::newRow("script") << "a<script>alert(\"<b>x</b>\")</script>b<SCRIPT type=x>y</script >c"
                                 << "abc";
+        QTest::newRow("other end tags inside a script") << "a<script>x = '</strong>';</script>b<style></title>"
+                                                           "</style>c"
+                                                        << "abc";
         QTest::newRow("unclosed script") << "a<script>b<b>c"
                                          << "a";
         QTest::newRow("content not shown") << "<style>p{}</style><title>t</title><textarea><b>x</textarea>"
@@ -241,6 +244,8 @@ private slots:
                                          << "";
         QTest::newRow("empty") << ""
                                << "";
+        QTest::newRow("no valid address") << "http://[::1/x"
+                                          << "";
     }
 
     void linkAddresses()
@@ -359,6 +364,31 @@ private slots:
         QCOMPARE_GT(label.heightForWidth(40), label.heightForWidth(2000));
     }
 
+    // Links that reach the document past the sanitiser are checked again where they would be opened, as they
+    // stand.
+    void aDocumentOpensOnlyCheckedAddresses_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("http") << "http://x.org/?a=1&amp;amp;b"
+                              << "http://x.org/?a=1&amp;b";
+        QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << "";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("blanks around") << " http://x.org/"
+                                       << "";
+    }
+    void aDocumentOpensOnlyCheckedAddresses()
+    {
+        QFETCH(QString, href);
+        QFETCH(QString, address);
+        RichTextDocument document;
+        document.setHtml("<a href=\"" + href + "\">link</a>");
+        document.setTextWidth(400);
+        QCOMPARE(document.linkAt(pointOf(document, "link")), address.isEmpty() ? QUrl() : QUrl(address));
+    }
+
     void aTapOnALinkIsToldNotFollowed()
     {
         RichLabel label;
@@ -384,6 +414,13 @@ private slots:
         QTest::mouseClick(&label, Qt::LeftButton, {}, pointOf(document, "clique"));
         QCOMPARE(activated.size(), 1);
         QCOMPARE(activated.first().first().toUrl(), QUrl("http://example.com/x"));
+
+        // The address opened is the one the link holds, its references read once: "&amp;amp;" is "&amp;", and
+        // "&amp;#106;" stays "&#106;".
+        label.setText("<a href='http://example.com/?q=a&amp;amp;b&amp;#106;'>outro</a>");
+        QTest::mouseClick(&label, Qt::LeftButton, {}, pointOf(document, "outro"));
+        QCOMPARE(activated.size(), 2);
+        QCOMPARE(activated.last().first().toUrl(), QUrl("http://example.com/?q=a&amp;b&#106;"));
     }
 };
 

@@ -69,6 +69,10 @@ private slots:
         QTest::newRow("empty member name") << json(R"({"":1})") << "r";
         QTest::newRow("bad root name") << json("{}") << "<r>";
         QTest::newRow("control character") << Value::record({{"t", QStringLiteral("a\x01")}}) << "r";
+        QTest::newRow("lone high surrogate") << Value::record({{"t", QStringLiteral("a") + QChar(0xD83D)}}) << "r";
+        QTest::newRow("lone low surrogate") << Value::record({{"t", QChar(0xDE00) + QStringLiteral("a")}}) << "r";
+        QTest::newRow("surrogates in the wrong order")
+            << Value::record({{"t", QString(QChar(0xDE00)) + QChar(0xD83D)}}) << "r";
         Value deep = Value::record();
         for (int i = 0; i < XmlObjectCodec::MaxDepth + 1; ++i)
             deep = Value::record({{"a", deep}});
@@ -190,6 +194,37 @@ private slots:
         QVERIFY(!out.ok());
         QVERIFY2(out.errorMessage().startsWith(QLatin1StringView("invalid XML at byte")),
                  qPrintable(out.errorMessage()));
+    }
+
+    // The writer goes exactly as deep as the reader: the deepest tree it writes reads back, one level more is
+    // refused, alone or as an item of a list at the top.
+    void writesNoDeeperThanItReads_data()
+    {
+        QTest::addColumn<bool>("listAtTop");
+        QTest::newRow("record") << false;
+        QTest::newRow("list") << true;
+    }
+    void writesNoDeeperThanItReads()
+    {
+        QFETCH(bool, listAtTop);
+        // `levels` elements one inside the other, the innermost holding "x".
+        const auto nestedValue = [](int levels) {
+            Value v("x");
+            for (int i = 1; i < levels; ++i)
+                v = Value::record({{"a", v}});
+            return v;
+        };
+        const auto encode = [&](int levels) {
+            const Value v = nestedValue(levels);
+            return XmlObjectCodec::encode(listAtTop ? Value::list({v}) : v, u"r");
+        };
+        const auto deepest = encode(XmlObjectCodec::MaxDepth);
+        QVERIFY2(deepest.ok(), qPrintable(deepest.errorMessage()));
+        QCOMPARE(deepest.value(), "<r>" + nested(XmlObjectCodec::MaxDepth - 1) + "</r>");
+        const auto back = XmlObjectCodec::decode(deepest.value());
+        QVERIFY2(back.ok(), qPrintable(back.errorMessage()));
+        QCOMPARE(back.value().get("r").toJson(), nestedValue(XmlObjectCodec::MaxDepth).toJson());
+        QVERIFY(!encode(XmlObjectCodec::MaxDepth + 1).ok());
     }
 
     // What is written reads back as the same tree (texts that look like numbers or flags aside).

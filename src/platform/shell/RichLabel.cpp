@@ -195,8 +195,9 @@ void RichTextDocument::setRichText(const QString &serverText)
 
 QUrl RichTextDocument::linkAt(const QPointF &point) const
 {
-    const QString address = RichText::linkAddress(documentLayout()->anchorAt(point));
-    return address.isEmpty() ? QUrl() : QUrl(address);
+    // The anchor holds the address as the sanitiser left it; reading its references again would open another.
+    const QString address = documentLayout()->anchorAt(point);
+    return RichText::isLinkAddress(address) ? QUrl(address) : QUrl();
 }
 
 QVariant RichTextDocument::loadResource(int, const QUrl &)

@@ -868,4 +868,9 @@ QString RichText::linkAddress(QStringView href)
     return cleanAddress(decoded(href));
 }
 
+bool RichText::isLinkAddress(QStringView address)
+{
+    return !address.isEmpty() && cleanAddress(address.toString()) == address;
+}
+
 } // namespace platform

@@ -61,6 +61,9 @@ public:
     // control characters trimmed, it must be an http, https or mailto address, its scheme in any case. Gives the
     // cleaned address, or an empty text when refused ("javascript:", "JaVa&#115;cript:", "file:", relative ...).
     static QString linkAddress(QStringView href);
+    // Whether an address as a sanitised link holds it (Attributes::href, its references already read) may be
+    // opened as it stands. Nothing in it is decoded again, so what opens is what the link shows.
+    static bool isLinkAddress(QStringView address);
 };
 
 } // namespace platform

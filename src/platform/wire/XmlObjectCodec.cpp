@@ -44,9 +44,10 @@ public:
     QString error;
     QByteArray out;
 
+    // `depth`: the elements around this one, so that nothing is written deeper than the reader takes.
     bool element(const QString &name, const Value &value, int depth)
     {
-        if (depth > XmlObjectCodec::MaxDepth)
+        if (depth >= XmlObjectCodec::MaxDepth)
             return fail(QStringLiteral("nesting too deep"));
         if (!XmlObjectCodec::isName(name))
             return fail(QStringLiteral("\"%1\" is not an element name").arg(name));
@@ -118,9 +119,13 @@ private:
             return empty(tag);
         QString escaped;
         escaped.reserve(text.size());
-        for (const QChar ch : text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar ch = text[i];
             const char16_t c = ch.unicode();
-            if (isForbidden(c))
+            // A surrogate stands only in its pair; alone, UTF-8 would turn it into another character.
+            const bool paired = ch.isHighSurrogate() ? i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                                                     : !ch.isLowSurrogate() || (i > 0 && text[i - 1].isHighSurrogate());
+            if (isForbidden(c) || !paired)
                 return fail(QStringLiteral("the character U+%1 has no XML form").arg(uint(c), 4, 16, QLatin1Char('0')));
             switch (c) {
             case '&':
@@ -473,7 +478,7 @@ Result<QByteArray> XmlObjectCodec::encode(const Value &value, QStringView rootNa
     bool ok = true;
     if (value.isList()) {
         for (const Value &item : value.items()) {
-            if (!(ok = writer.element(root, item, 1)))
+            if (!(ok = writer.element(root, item, 0)))
                 break;
         }
     } else {

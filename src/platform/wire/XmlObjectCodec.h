@@ -17,7 +17,8 @@ namespace platform {
 // child of the member's name per item; a text, number or flag becomes the element's text ("true", "false", numbers
 // as the server writes them); null, the empty text and the empty record become an empty element. A list at the top
 // gives one element of the root name per item, glued together. Byte arrays, dates, lists inside lists, member names
-// that are not XML names and characters that XML cannot carry make writing fail.
+// that are not XML names, characters that XML cannot carry (lone surrogates among them) and elements nested deeper
+// than MaxDepth make writing fail.
 //
 // Reading: a text may hold several top-level elements; the result is a record with one member per top-level element
 // name. An element with child elements becomes a record with one member per child name, several children of one
