@@ -43,7 +43,7 @@ void AMF::send(QObject *owner, const QString &folder, const QString &metodo, Cal
     request->envia(std::move(postData));
 }
 
-void AMF::setPostData(const Value &objeto)
+void AMF::setPostData(Value &objeto)
 {
     RequisicaoAMF::escreveEnvelope(objeto);
 }
@@ -75,10 +75,10 @@ void AMF::envia(Value postData)
     const Value requisicao = RequisicaoAMF::prepara(std::move(postData), folder, metodo, showWait);
 
     if (showWait)
-        Waiting::show(container, showCursorBusy, showProgress);
+        Waiting::show(container, showCursorBusy);
 
     const korvana::KorvanaMobile *app = Utils::application();
-    gateway->connect(app ? app->strCaminhoGateway : QString());
+    gateway->open(app ? app->strCaminhoGateway : QString());
     connect(gateway, &platform::RemotingConnection::result, this, &AMF::lisResult);
     connect(gateway, &platform::RemotingConnection::fault, this, &AMF::lisFault);
     connect(gateway, &platform::RemotingConnection::status, this, &AMF::lisStatus);
@@ -132,7 +132,8 @@ void AMF::lisResult(const Value &resultado)
             erro(data);
         return;
     }
-    resposta.value().sincroniza(Utils::userLogged());
+    Value perfil = Utils::userLogged();
+    resposta.value().sincroniza(perfil);
     if (const Callback callback = getResposta)
         callback(data);
 }

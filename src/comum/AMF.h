@@ -58,7 +58,7 @@ public:
                      platform::Value postData, Opcoes opcoes = {});
 
     // Writes the common envelope (codusuario ... osmobile) onto any record.
-    static void setPostData(const platform::Value &objeto);
+    static void setPostData(platform::Value &objeto);
 
     // Requests that have not ended yet.
     static int emAndamento() { return s_emAndamento; }

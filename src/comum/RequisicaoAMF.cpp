@@ -25,7 +25,7 @@ bool RequisicaoAMF::marcaSemAlerta(const QString &folder, const QString &metodo,
     return !showWait && folder != QLatin1StringView("login") && metodo != QLatin1StringView("getIdle");
 }
 
-void RequisicaoAMF::escreveEnvelope(const Value &objeto)
+void RequisicaoAMF::escreveEnvelope(Value &objeto)
 {
     const korvana::KorvanaMobile *app = Utils::application();
     const Value perfil = Utils::userLogged();

@@ -32,7 +32,7 @@ bool RespostaAMF::temSincronia() const
         && (timezone.isNumber() || timezone.truthy());
 }
 
-void RespostaAMF::sincroniza(const Value &perfil) const
+void RespostaAMF::sincroniza(Value &perfil) const
 {
     if (!perfil.isRecord() || !temSincronia())
         return;

@@ -34,7 +34,7 @@ public:
     // Copies the server's clock into the profile and starts the clock's measurement afresh from now:
     // sincronia, sincroniaAmazon, timezone, sincroniaanterior, then dataservidor and dataservidoranterior as the
     // server time now in whole seconds. Does nothing for a reply without the clock or a profile that is not a record.
-    void sincroniza(const platform::Value &perfil) const;
+    void sincroniza(platform::Value &perfil) const;
 
 private:
     platform::Value m_registro;

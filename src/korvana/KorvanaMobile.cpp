@@ -155,7 +155,7 @@ void KorvanaMobile::locInstalaPerfil(const platform::Value &perfil)
     aUserLogged = perfil;
     PerfilUsuario::copiaFormularios(perfil, aCustom);
     isLogado = true;
-    PerfilUsuario::preparaFiltrosTarefa(perfil);
+    PerfilUsuario::preparaFiltrosTarefa(aUserLogged);
 
     if (!timerIdle) {
         timerIdle = new QTimer(this);

@@ -110,7 +110,7 @@ public:
     platform::Value dpColaboradores = platform::Value::null();
     // Chat messages received for conversations not on screen, oldest first. The one list of the app's life: it is
     // changed in place, never replaced.
-    const platform::Value oMsgNova = platform::Value::list();
+    platform::Value oMsgNova = platform::Value::list();
     // Raised by every unread mark; the conversation window sets it back to 0.
     int countMessage = 0;
     // The chat status button that every view inherits as its action content: its label is the chat status

@@ -249,7 +249,7 @@ void Login::locEntrar()
     pblLoginSistema(locRequisicao());
 }
 
-void Login::pblLoginSistema(const Value &requisicao)
+void Login::pblLoginSistema(Value requisicao)
 {
     if (m_logando)
         return;

@@ -40,7 +40,7 @@ public:
     void locEntrar();
     // Starts a sign-in with a request holding `email` and `senha` (the MD5 hex of the password); the other fields
     // are added here. Ignored while a sign-in of this view runs.
-    void pblLoginSistema(const platform::Value &requisicao);
+    void pblLoginSistema(platform::Value requisicao);
     // The gateway address for a company's domain: "http://<domain>/korvana/services/handlernew.php" for a domain
     // that begins with "localhost" (a ":port" of digits allowed), else "http://www.<domain>/services/handlernew.php".
     // A domain that is not a host name (dot-separated labels of letters, digits and hyphens) gives a null text.

@@ -1,17 +1,29 @@
 #include "platform/Callback.h"
 
-#include "platform/View.h"
-
 #include <QMetaObject>
+#include <QVariant>
 
 namespace platform {
 
+namespace {
+// A dynamic property, so that any object can be retired without knowing the navigator.
+constexpr const char *Retired = "platformRetired";
+} // namespace
+
 bool ownerAlive(const QObject *owner)
 {
-    if (!owner)
-        return false;
-    const auto *view = qobject_cast<const View *>(owner);
-    return !view || !view->isRetired();
+    return owner && !isRetired(owner);
+}
+
+void retire(QObject *owner)
+{
+    if (owner)
+        owner->setProperty(Retired, true);
+}
+
+bool isRetired(const QObject *owner)
+{
+    return owner && owner->property(Retired).toBool();
 }
 
 void callLater(QObject *owner, std::function<void()> callback)

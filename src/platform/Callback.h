@@ -8,9 +8,12 @@
 
 namespace platform {
 
-// Whether a callback bound to this owner may still run: the owner exists and, when it is a view, the navigator has
-// not taken it off the screen (a covered view lives on only until the event loop reaps it).
+// Whether a callback bound to this owner may still run: the owner exists and has not been retired.
 bool ownerAlive(const QObject *owner);
+// Marks an owner that still exists as gone for its callbacks: the navigator retires a view it has taken off the
+// screen, which lives on only until the event loop reaps it.
+void retire(QObject *owner);
+bool isRetired(const QObject *owner);
 
 // Wraps a callback so that it runs only while its owner is alive; afterwards every call is dropped. Use it for
 // callbacks that outlive the call that made them (gateway replies, chat events) and capture a view or a control:

@@ -71,10 +71,10 @@ RemotingConnection::RemotingConnection(QObject *parent)
     : QObject(parent)
 {
     m_timer.setSingleShot(true);
-    QObject::connect(&m_timer, &QTimer::timeout, this, &RemotingConnection::onTimeout);
+    connect(&m_timer, &QTimer::timeout, this, &RemotingConnection::onTimeout);
     m_deferred.setSingleShot(true);
     m_deferred.setInterval(0);
-    QObject::connect(&m_deferred, &QTimer::timeout, this, [this] {
+    connect(&m_deferred, &QTimer::timeout, this, [this] {
         const Value event = std::exchange(m_deferredEvent, Value());
         emit status(event);
     });
@@ -85,7 +85,7 @@ RemotingConnection::~RemotingConnection()
     drop(Release::Now);
 }
 
-void RemotingConnection::connect(const QString &address)
+void RemotingConnection::open(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
     const bool usable = url.isValid() && !url.host().isEmpty()
@@ -99,7 +99,7 @@ void RemotingConnection::call(const QString &target, std::vector<Value> argument
         failLater(QStringLiteral("a call is already running on this connection"));
         return;
     }
-    if (!connected()) {
+    if (!isOpen()) {
         failLater(QStringLiteral("the connection has no valid http or https gateway address"));
         return;
     }
@@ -123,13 +123,13 @@ void RemotingConnection::call(const QString &target, std::vector<Value> argument
     m_timeoutMs = settings::transferTimeoutMs();
     m_manager = new QNetworkAccessManager;
     m_reply = m_manager->post(request, new OneShotBody(packet.value(), m_manager));
-    QObject::connect(m_reply, &QNetworkReply::readyRead, this, &RemotingConnection::onReadyRead);
-    QObject::connect(m_reply, &QNetworkReply::finished, this, &RemotingConnection::onFinished);
+    connect(m_reply, &QNetworkReply::readyRead, this, &RemotingConnection::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &RemotingConnection::onFinished);
     const auto moved = [this] {
         m_timer.start(m_timeoutMs);
     };
-    QObject::connect(m_reply, &QNetworkReply::uploadProgress, this, moved);
-    QObject::connect(m_reply, &QNetworkReply::downloadProgress, this, moved);
+    connect(m_reply, &QNetworkReply::uploadProgress, this, moved);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, moved);
     m_timer.start(m_timeoutMs);
 }
 

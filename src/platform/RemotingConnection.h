@@ -44,10 +44,10 @@ public:
     ~RemotingConnection() override;
 
     // Keeps the gateway's address (http or https). HTTP needs no handshake: nothing is sent until a call.
-    void connect(const QString &address);
-    bool connected() const { return m_url.isValid(); }
+    void open(const QString &address);
+    bool isOpen() const { return m_url.isValid(); }
 
-    // Sends target(arguments...), each argument in AMF3. A call made while one runs, or before connect(), ends
+    // Sends target(arguments...), each argument in AMF3. A call made while one runs, or before open(), ends
     // at once in a status event and leaves the running call alone.
     void call(const QString &target, std::vector<Value> arguments);
     bool calling() const { return m_reply != nullptr || m_deferred.isActive(); }

@@ -80,7 +80,9 @@ double textToNumber(const QString &text)
         }
         return any;
     };
-    auto isAsciiDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    auto isAsciiDigit = [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    };
     digits |= take(isAsciiDigit);
     if (i < body.size() && body.at(i) == u'.') {
         ascii.append('.');
@@ -405,13 +407,13 @@ bool Value::has(QAnyStringView key) const
     return r && r->find(key) >= 0;
 }
 
-void Value::set(const QString &key, Value value) const
+void Value::set(const QString &key, Value value)
 {
     if (RecordData *r = recordData())
         r->put(key, std::move(value));
 }
 
-bool Value::remove(QAnyStringView key) const
+bool Value::remove(QAnyStringView key)
 {
     RecordData *r = recordData();
     if (!r)
@@ -452,7 +454,7 @@ QString Value::className() const
     return r ? r->className : QString();
 }
 
-void Value::setClassName(const QString &name) const
+void Value::setClassName(const QString &name)
 {
     if (RecordData *r = recordData())
         r->className = name;
@@ -472,13 +474,13 @@ Value Value::at(qsizetype index) const
     return l->items[size_t(index)];
 }
 
-void Value::append(Value value) const
+void Value::append(Value value)
 {
     if (ListData *l = listData())
         l->items.push_back(std::move(value));
 }
 
-void Value::insert(qsizetype index, Value value) const
+void Value::insert(qsizetype index, Value value)
 {
     ListData *l = listData();
     if (!l)
@@ -487,7 +489,7 @@ void Value::insert(qsizetype index, Value value) const
     l->items.insert(l->items.begin() + index, std::move(value));
 }
 
-void Value::setAt(qsizetype index, Value value) const
+void Value::setAt(qsizetype index, Value value)
 {
     ListData *l = listData();
     if (!l || index < 0)
@@ -497,7 +499,7 @@ void Value::setAt(qsizetype index, Value value) const
     l->items[size_t(index)] = std::move(value);
 }
 
-void Value::removeAt(qsizetype index) const
+void Value::removeAt(qsizetype index)
 {
     ListData *l = listData();
     if (!l || index < 0 || index >= qsizetype(l->items.size()))
@@ -511,7 +513,7 @@ const std::vector<Value> &Value::items() const
     return l ? l->items : emptyItems();
 }
 
-void Value::clear() const
+void Value::clear()
 {
     if (ListData *l = listData())
         l->items.clear();

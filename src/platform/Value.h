@@ -30,6 +30,9 @@ struct ListData;
 // copying a Value that holds one shares the object, so a change made through any copy is seen through all of them,
 // and isSame() tells whether two handles name one object. deepCopy() makes an independent copy.
 //
+// Writing goes through a non-const handle only, so a function that takes a `const Value &` reads the value and one
+// that changes a record or list says so by taking `Value &` (or a handle of its own, by value).
+//
 // Two different tests exist and must not be mixed up:
 //  - truthy(): false for absent, null, false, 0, NaN and ""; true for everything else ("0" included);
 //  - looseEquals(): the server's loose comparison, where "5" equals 5, "" and "0" equal 0, true equals "1",
@@ -42,43 +45,33 @@ public:
     Value() = default;
     Value(std::nullptr_t)
         : m_data(NullTag{})
-    {
-    }
+    { }
     Value(bool b)
         : m_data(b)
-    {
-    }
+    { }
     template<std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    Value(T i)
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T i)
         : m_data(static_cast<qint64>(i))
-    {
-    }
+    { }
     template<std::floating_point T>
     Value(T d)
         : m_data(static_cast<double>(d))
-    {
-    }
+    { }
     Value(const QString &s)
         : m_data(s)
-    {
-    }
+    { }
     Value(QString &&s)
         : m_data(std::move(s))
-    {
-    }
+    { }
     Value(const char *utf8)
         : m_data(QString::fromUtf8(utf8))
-    {
-    }
+    { }
     Value(QLatin1StringView s)
         : m_data(QString(s))
-    {
-    }
+    { }
     Value(QStringView s)
         : m_data(s.toString())
-    {
-    }
+    { }
 
     static Value null() { return Value(nullptr); }
     static Value bytes(QByteArray b);
@@ -129,13 +122,13 @@ public:
     Value operator[](QAnyStringView key) const { return get(key); }
     bool has(QAnyStringView key) const;
     // Writes a member (replacing one of the same name in place, else appending). Ignored on a non-record.
-    void set(const QString &key, Value value) const;
-    bool remove(QAnyStringView key) const;
+    void set(const QString &key, Value value);
+    bool remove(QAnyStringView key);
     QStringList keys() const;
     qsizetype memberCount() const;
     const std::vector<Member> &members() const;
     QString className() const;
-    void setClassName(const QString &name) const;
+    void setClassName(const QString &name);
 
     // Lists. Reading past the end gives absent.
     qsizetype size() const;
@@ -143,14 +136,14 @@ public:
     Value at(qsizetype index) const;
     Value operator[](qsizetype index) const { return at(index); }
     Value operator[](int index) const { return at(index); }
-    void append(Value value) const;
-    void insert(qsizetype index, Value value) const;
+    void append(Value value);
+    void insert(qsizetype index, Value value);
     // Writes an item; writing past the end grows the list with absent items, as a script array does.
-    void setAt(qsizetype index, Value value) const;
-    void removeAt(qsizetype index) const;
+    void setAt(qsizetype index, Value value);
+    void removeAt(qsizetype index);
     const std::vector<Value> &items() const;
     // Empties a list or a record in place.
-    void clear() const;
+    void clear();
 
     // Identity: the same record or list object; for scalars, strict equality.
     bool isSame(const Value &other) const;

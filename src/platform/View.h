@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Callback.h"
 #include "platform/Value.h"
 #include "platform/ViewStates.h"
 
@@ -66,7 +67,7 @@ public:
     QList<QWidget *> overlays() const;
 
     // True once the navigator has taken the view off the screen; callbacks bound to it no longer run.
-    bool isRetired() const { return m_retired; }
+    bool isRetired() const { return platform::isRetired(this); }
 
 signals:
     // Title, action-bar visibility or content changed; the navigator re-applies the chrome of its active view.
@@ -97,7 +98,6 @@ private:
     QString m_className;
     ViewStates *m_states;
     QList<QPointer<QWidget>> m_overlays;
-    bool m_retired = false;
 };
 
 } // namespace platform

@@ -117,7 +117,7 @@ void ViewNavigator::retireActive()
     m_active = nullptr;
     if (!m_stack.isEmpty())
         m_stack.last().data = view->data();
-    view->m_retired = true;
+    retire(view);
     view->hide();
     m_viewArea->layout()->removeWidget(view);
     // Calls already queued for the view (or its children) belong to a screen that is gone.

@@ -166,7 +166,7 @@ private slots:
         QFETCH(Value, proprio);
         QFETCH(Value, esperado);
         abre();
-        const Value pedido = Value::record();
+        Value pedido = Value::record();
         if (!proprio.isAbsent())
             pedido.set("requestnotgetalerta", proprio);
         AMF::send(&app(), folder, metodo, {}, pedido, {.showWait = showWait});

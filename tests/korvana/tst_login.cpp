@@ -302,7 +302,7 @@ private slots:
     {
         QFETCH(Value, valor);
         QFETCH(bool, ligado);
-        const Value r = resposta();
+        Value r = resposta();
         for (const char *nome : {"ativo", "multiunidades", "cadastrounidades"})
             valor.isAbsent() ? static_cast<void>(r["config"].remove(nome)) : r["config"].set(nome, valor);
         valor.isAbsent() ? static_cast<void>(r.remove("administradorgeral")) : r.set("administradorgeral", valor);
@@ -490,7 +490,7 @@ private slots:
                 return GatewayReply::httpStatus(500);
             if (falha == u"reset")
                 return GatewayReply::reset();
-            const Value data = Value::record();
+            Value data = Value::record();
             if (!dominio.isAbsent())
                 data.set("dominio", dominio);
             return GatewayReply::success(data);

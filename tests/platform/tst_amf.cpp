@@ -18,7 +18,7 @@ QByteArray hex(const char *text)
 }
 
 // The vector files write a byte array as the text "bytes:<hex>".
-Value withBytes(const Value &v)
+Value withBytes(Value v)
 {
     if (v.isText() && v.textValue().startsWith(QLatin1StringView("bytes:")))
         return Value::bytes(QByteArray::fromHex(v.textValue().mid(6).toLatin1()));
@@ -332,9 +332,9 @@ private slots:
     // What the writer cannot carry makes it fail rather than write something a reader would misread.
     void writerRefusals()
     {
-        const Value cyclic = Value::record();
+        Value cyclic = Value::record();
         cyclic.set("self", cyclic);
-        const Value cyclicList = Value::list();
+        Value cyclicList = Value::list();
         cyclicList.append(Value::list({cyclicList}));
         for (const Value &v : {cyclic, cyclicList}) {
             QVERIFY(!platform::encodeAmf3(v).ok());
@@ -348,7 +348,7 @@ private slots:
         QVERIFY(!platform::encodeAmf0(nestedLists(platform::AmfMaxDepth + 1)).ok());
         QVERIFY(!platform::encodeAmf3(json(R"({"":1})")).ok());
         QVERIFY(!platform::encodeAmf0(json(R"({"":1})")).ok());
-        const Value longName = Value::record();
+        Value longName = Value::record();
         longName.set(QString(70000, QLatin1Char('k')), 1);
         QVERIFY(!platform::encodeAmf0(longName).ok());
         QVERIFY(platform::encodeAmf3(longName).ok());

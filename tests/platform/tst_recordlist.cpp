@@ -205,7 +205,7 @@ private slots:
 
         lista.setList(linhas(5));
         lista.selectionModel()->select(lista.model()->index(4, 0), QItemSelectionModel::Select);
-        const Value outra = json(R"([{"nome":"x"},{"nome":"y"}])");
+        Value outra = json(R"([{"nome":"x"},{"nome":"y"}])");
         lista.setList(outra);
         QCOMPARE(lista.count(), 2);
         QCOMPARE(lista.selectedIndex(), -1);

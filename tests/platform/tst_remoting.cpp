@@ -103,7 +103,7 @@ private slots:
             c = QLatin1Char(char('a' + random.bounded(26)));
         gw.on("notas.gravar", [](const Value &) { return GatewayReply::success(true); });
         RemotingConnection connection;
-        connection.connect(gw.url());
+        connection.open(gw.url());
         Outcome outcome(connection);
         Value pedido = request("notas", "gravar");
         pedido.set("texto", texto);
@@ -130,7 +130,7 @@ private slots:
                                          {1500, 1, -10800});
         });
         RemotingConnection connection;
-        connection.connect(gw.url(path));
+        connection.open(gw.url(path));
         Outcome outcome(connection);
         GatewayCall::send(connection, envelope().seal(request("login", "getDominio")));
         QVERIFY(connection.calling());
@@ -160,7 +160,7 @@ private slots:
     {
         gw.on("a.b", [](const Value &) { return GatewayReply::success(1); });
         RemotingConnection connection;
-        connection.connect(gw.url());
+        connection.open(gw.url());
         for (int i = 0; i < 2; ++i) {
             Outcome outcome(connection);
             GatewayCall::send(connection, envelope().seal(request("a", "b")));
@@ -174,7 +174,7 @@ private slots:
     void unknownMethodAnswersAnErrorRecord()
     {
         RemotingConnection connection;
-        connection.connect(gw.url());
+        connection.open(gw.url());
         Outcome outcome(connection);
         GatewayCall::send(connection, envelope().seal(request("nada", "disso")));
         QTRY_COMPARE(outcome.result.count(), 1);
@@ -190,7 +190,7 @@ private slots:
             return GatewayReply::fault(json(R"({"faultCode":"Server.Error","faultString":"falhou"})"));
         });
         RemotingConnection connection;
-        connection.connect(gw.url());
+        connection.open(gw.url());
         Outcome outcome(connection);
         GatewayCall::send(connection, envelope().seal(request("a", "b")));
         QTRY_COMPARE(outcome.count(), 1);
@@ -239,7 +239,7 @@ private slots:
         }
 
         RemotingConnection connection;
-        connection.connect(url);
+        connection.open(url);
         Outcome outcome(connection);
         GatewayCall::send(connection, envelope().seal(request("a", "b")));
         QCOMPARE(outcome.count(), 0);
@@ -271,7 +271,7 @@ private slots:
         QFETCH(QString, reason);
         gw.on("a.b", [damage](const Value &) { return GatewayReply::damaged(damage); });
         RemotingConnection connection;
-        connection.connect(gw.url());
+        connection.open(gw.url());
         Outcome outcome(connection);
         GatewayCall::send(connection, envelope().seal(request("a", "b")));
         QTRY_COMPARE(outcome.count(), 1);
@@ -288,7 +288,7 @@ private slots:
         if (!QSslSocket::supportsSsl())
             QSKIP("no TLS backend");
         RemotingConnection connection;
-        connection.connect(QStringLiteral("https://127.0.0.1:%1/services/handlernew.php").arg(gw.port()));
+        connection.open(QStringLiteral("https://127.0.0.1:%1/services/handlernew.php").arg(gw.port()));
         Outcome outcome(connection);
         GatewayCall::send(connection, envelope().seal(request("a", "b")));
         QTRY_COMPARE(outcome.count(), 1);
@@ -305,7 +305,7 @@ private slots:
         RemotingConnection closed, later;
         auto deleted = std::make_unique<RemotingConnection>();
         for (RemotingConnection *c : {&closed, deleted.get()})
-            c->connect(gw.url());
+            c->open(gw.url());
         Outcome outcome(closed);
         GatewayCall::send(closed, envelope().seal(request("a", "b")));
         GatewayCall::send(*deleted, envelope().seal(request("a", "b")));
@@ -315,11 +315,11 @@ private slots:
         closed.close();
         deleted.reset();
         QVERIFY(!closed.calling());
-        QVERIFY(!closed.connected());
+        QVERIFY(!closed.isOpen());
         QTRY_COMPARE(gw.openConnections(), 0); // the sockets really went
 
         // A call started now is answered after the closed one would have been.
-        later.connect(gw.url());
+        later.open(gw.url());
         Outcome laterOutcome(later);
         GatewayCall::send(later, envelope().seal(request("a", "b")));
         QTRY_COMPARE(laterOutcome.result.count(), 1);
@@ -349,7 +349,7 @@ private slots:
         });
         auto *connection = new RemotingConnection;
         if (how != "not connected")
-            connection->connect(gw.url());
+            connection->open(gw.url());
         QPointer<RemotingConnection> watch(connection);
         const auto finish = [connection] {
             delete connection;
@@ -366,7 +366,7 @@ private slots:
     {
         gw.on("a.b", [](const Value &) { return GatewayReply::success(1).delayed(50); });
         RemotingConnection connection;
-        connection.connect(gw.url());
+        connection.open(gw.url());
         Outcome outcome(connection);
         GatewayCall::send(connection, envelope().seal(request("a", "b")));
         GatewayCall::send(connection, envelope().seal(request("a", "b")));

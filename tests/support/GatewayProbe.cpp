@@ -41,7 +41,7 @@ GatewayOutcome callGateway(const QString &url, const Value &request, int timeout
     QObject::connect(&connection, &RemotingConnection::securityError, &loop, ended("securityError"));
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
 
-    connection.connect(url);
+    connection.open(url);
     platform::GatewayCall::send(connection, envelope.seal(request));
     loop.exec();
     return outcome;

@@ -184,7 +184,7 @@ void ListaNotificacoes::lstNotificacoes_itemClick(const Value &item)
     if (!destino)
         return;
 
-    const auto lisGetResultados = [this, destino](const Value &registro) {
+    const auto lisGetResultados = [this, destino](Value registro) {
         // A customer screen shows a record; with none to show, the main menu comes instead.
         if (!registro.isRecord() || vazio(registro) || vazio(registro["dadoscustom"])) {
             abre(MenuView);
