@@ -2,11 +2,11 @@
 // called directly on the same bytes), AMF3 decoding, and JSON text to records beside QJsonDocument alone. Not a
 // test: scripts/bench runs it in a Release build and prints the ratios at the end.
 
-#include "platform/Amf3Reader.h"
-#include "platform/Amf3Writer.h"
-#include "platform/Envelope.h"
-#include "platform/GatewayKey.h"
-#include "platform/Value.h"
+#include "platform/wire/Amf3Reader.h"
+#include "platform/wire/Amf3Writer.h"
+#include "platform/wire/Envelope.h"
+#include "platform/wire/GatewayKey.h"
+#include "platform/wire/Value.h"
 
 #include <QJsonDocument>
 

@@ -7,9 +7,9 @@
 #include "comum/Waiting.h"
 #include "comum/language.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/Callback.h"
-#include "platform/GatewayCall.h"
-#include "platform/RemotingConnection.h"
+#include "platform/wire/Callback.h"
+#include "platform/wire/GatewayCall.h"
+#include "platform/wire/RemotingConnection.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Envelope.h"
-#include "platform/Value.h"
+#include "platform/wire/Envelope.h"
+#include "platform/wire/Value.h"
 
 #include <QObject>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "comum/StringUtil.h"
 #include "comum/Utils.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/ExternalBrowser.h"
+#include "platform/device/ExternalBrowser.h"
 
 #include <QUrl>
 

@@ -2,7 +2,7 @@
 
 #include "comum/Utils.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 
 namespace comum {
 

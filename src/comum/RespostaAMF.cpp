@@ -1,8 +1,8 @@
 #include "comum/RespostaAMF.h"
 
-#include "platform/Device.h"
-#include "platform/Envelope.h"
-#include "platform/GatewayCall.h"
+#include "platform/device/Device.h"
+#include "platform/wire/Envelope.h"
+#include "platform/wire/GatewayCall.h"
 
 #include <cmath>
 

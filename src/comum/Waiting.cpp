@@ -1,7 +1,7 @@
 #include "comum/Waiting.h"
 
-#include "platform/BusyOverlay.h"
-#include "platform/NavigatorApplication.h"
+#include "platform/shell/BusyOverlay.h"
+#include "platform/shell/NavigatorApplication.h"
 
 namespace comum {
 

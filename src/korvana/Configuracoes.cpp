@@ -3,9 +3,9 @@
 #include "comum/Imagens.h"
 #include "comum/SharedObject.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/CredentialStore.h"
-#include "platform/Fonts.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/CredentialStore.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/ViewNavigator.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 #include "comum/Imagens.h"
 #include "comum/SharedObject.h"
 #include "korvana/CacheFotosColaboradores.h" // co-worker photo cache
-#include "platform/NavigatorApplication.h"
-#include "platform/Value.h"
+#include "platform/shell/NavigatorApplication.h"
+#include "platform/wire/Value.h"
 
 #include <QProperty>
 #include <QString>

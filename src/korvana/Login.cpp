@@ -9,11 +9,11 @@
 #include "korvana/CacheFotosColaboradores.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/comunicador/Chat.h"
-#include "platform/BusyOverlay.h"
-#include "platform/CredentialStore.h"
-#include "platform/Digest.h"
-#include "platform/Fonts.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/CredentialStore.h"
+#include "platform/shell/BusyOverlay.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/ViewNavigator.h"
+#include "platform/wire/Digest.h"
 
 #include <QLineEdit>
 #include <QPalette>

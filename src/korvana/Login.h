@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Result.h"
-#include "platform/Value.h"
-#include "platform/View.h"
+#include "platform/shell/View.h"
+#include "platform/wire/Result.h"
+#include "platform/wire/Value.h"
 
 #include <QString>
 

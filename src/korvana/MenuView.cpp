@@ -4,8 +4,8 @@
 #include "comum/Utils.h"
 #include "korvana/BlinkTimers.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/BusyOverlay.h"
-#include "platform/ViewNavigator.h"
+#include "platform/shell/BusyOverlay.h"
+#include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Value.h"
-#include "platform/View.h"
+#include "platform/shell/View.h"
+#include "platform/wire/Value.h"
 
 #include <QList>
 #include <QString>

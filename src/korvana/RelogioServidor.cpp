@@ -1,6 +1,6 @@
 #include "korvana/RelogioServidor.h"
 
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 
 #include <QtNumeric>
 

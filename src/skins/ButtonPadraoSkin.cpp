@@ -1,6 +1,6 @@
 #include "skins/ButtonPadraoSkin.h"
 
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 #include "skins/SkinGroup.h"
 
 #include <QLabel>

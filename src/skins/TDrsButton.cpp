@@ -1,6 +1,6 @@
 #include "skins/TDrsButton.h"
 
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 #include "skins/SkinGroup.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "comum/UI.h"
 
-#include "platform/Opacity.h"
-#include "platform/Value.h"
+#include "platform/shell/Opacity.h"
+#include "platform/wire/Value.h"
 
 #include <QCheckBox>
 #include <QLabel>

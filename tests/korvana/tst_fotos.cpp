@@ -1,5 +1,5 @@
 #include "korvana/CacheFotosColaboradores.h"
-#include "platform/LocalStore.h"
+#include "platform/device/LocalStore.h"
 #include "support/TestFiles.h"
 #include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"

@@ -1,7 +1,7 @@
 #include "comum/AMF.h"
 #include "comum/MessageDlg.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 #include "support/AppFixture.h"
 #include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"

@@ -1,5 +1,5 @@
 #include "controls/Button.h"
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 #include "skins/Skin.h"
 #include "skins/SkinRegistry.h"
 

@@ -1,8 +1,8 @@
 #include "support/GatewayProbe.h"
 
-#include "platform/Envelope.h"
-#include "platform/GatewayCall.h"
-#include "platform/RemotingConnection.h"
+#include "platform/wire/Envelope.h"
+#include "platform/wire/GatewayCall.h"
+#include "platform/wire/RemotingConnection.h"
 
 #include <QEventLoop>
 #include <QTcpServer>

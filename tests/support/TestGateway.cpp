@@ -1,11 +1,11 @@
 #include "support/TestGateway.h"
 
-#include "platform/Deflate.h"
-#include "platform/Des.h"
-#include "platform/GatewayCall.h"
-#include "platform/GatewayKey.h"
-#include "platform/RemotingPacket.h"
-#include "platform/Settings.h"
+#include "platform/wire/Deflate.h"
+#include "platform/wire/Des.h"
+#include "platform/wire/GatewayCall.h"
+#include "platform/wire/GatewayKey.h"
+#include "platform/wire/RemotingPacket.h"
+#include "platform/wire/Settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Envelope.h"
-#include "platform/Result.h"
-#include "platform/Value.h"
+#include "platform/wire/Envelope.h"
+#include "platform/wire/Result.h"
+#include "platform/wire/Value.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QByteArray>

@@ -6,13 +6,13 @@
 #include "comum/language.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/MenuView.h"
-#include "platform/CredentialStore.h"
-#include "platform/Fonts.h"
-#include "platform/LocalStore.h"
-#include "platform/MemoryCredentialStore.h"
-#include "platform/Screen.h"
-#include "platform/Value.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/CredentialStore.h"
+#include "platform/device/LocalStore.h"
+#include "platform/device/MemoryCredentialStore.h"
+#include "platform/device/Screen.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/ViewNavigator.h"
+#include "platform/wire/Value.h"
 
 #include <QApplication>
 #include <QDir>

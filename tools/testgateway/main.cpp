@@ -2,7 +2,7 @@
 // server, answering from the demo data set.
 
 #include "DemoData.h"
-#include "platform/Settings.h"
+#include "platform/wire/Settings.h"
 #include "support/TestGateway.h"
 
 #include <QCommandLineParser>

@@ -6,9 +6,9 @@
 #include "korvana/KorvanaMobile.h"
 #include "korvana/notificacoes/ListNotificationsItemRenderer.h"
 #include "korvana/notificacoes/TabelaPorRecurso.h"
-#include "platform/Fonts.h"
-#include "platform/RecordList.h"
-#include "platform/ViewNavigator.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/RecordList.h"
+#include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableScrollBar.h"
 
 #include <QHBoxLayout>

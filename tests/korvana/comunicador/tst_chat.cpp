@@ -1,7 +1,7 @@
 #include "comum/language.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/comunicador/Chat.h"
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 #include "skins/SkinnableButton.h"
 #include "support/AppFixture.h"
 #include "support/ValueTestUtils.h"
