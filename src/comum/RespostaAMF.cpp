@@ -1,29 +1,12 @@
 #include "comum/RespostaAMF.h"
 
 #include "platform/device/Device.h"
-#include "platform/wire/Envelope.h"
-#include "platform/wire/GatewayCall.h"
 
 #include <cmath>
 
 namespace comum {
 
 using platform::Value;
-
-platform::Result<RespostaAMF> RespostaAMF::abre(const platform::Envelope &envelope, const Value &resultado)
-{
-    using R = platform::Result<RespostaAMF>;
-    const platform::Result<QByteArray> bytes = platform::GatewayCall::replyBytes(resultado);
-    if (!bytes)
-        return bytes.error();
-    platform::Result<Value> registro = envelope.unseal(bytes.value());
-    if (!registro)
-        return registro.error();
-    if (!registro.value().isRecord())
-        return R::failure(QStringLiteral("the gateway's reply is not a record (%1)")
-                              .arg(QLatin1StringView(registro.value().kindName())));
-    return RespostaAMF(std::move(registro).value());
-}
 
 bool RespostaAMF::temSincronia() const
 {

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "platform/wire/Result.h"
 #include "platform/wire/Value.h"
-
-namespace platform {
-class Envelope;
-}
 
 namespace comum {
 
@@ -15,10 +10,6 @@ namespace comum {
 class RespostaAMF
 {
 public:
-    // Opens the gateway call's result: a byte array deciphered, inflated and parsed as the JSON of a record.
-    // Fails clearly at the first step that does not hold.
-    static platform::Result<RespostaAMF> abre(const platform::Envelope &envelope, const platform::Value &resultado);
-
     explicit RespostaAMF(platform::Value registro)
         : m_registro(std::move(registro))
     { }

@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <memory>
+
 class QLineEdit;
+class QNetworkAccessManager;
 
 namespace controls {
 class Button;
@@ -82,6 +85,8 @@ private:
     bool m_tablet = false;
     bool m_logando = false;
     platform::Value m_requisicao;
+    // The network manager of this sign-in's two round trips.
+    std::shared_ptr<QNetworkAccessManager> m_rede;
 };
 
 } // namespace korvana

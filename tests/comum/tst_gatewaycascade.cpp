@@ -4,7 +4,6 @@
 #include "korvana/KorvanaMobile.h"
 #include "platform/device/Device.h"
 #include "platform/shell/BusyOverlay.h"
-#include "platform/wire/RemotingConnection.h"
 #include "platform/wire/Settings.h"
 #include "support/AppFixture.h"
 #include "support/GatewayProbe.h"
@@ -224,23 +223,22 @@ private slots:
         QCOMPARE(idle->isActive(), reinicia);
     }
 
-    // A status event of any level but "error" is no ending: the request goes on to its reply.
-    void otherStatusKeepsWaiting()
+    // Only its reply ends a request that waits: while the gateway takes its time the busy indicator stays, no box
+    // shows and no callback runs.
+    void slowReplyKeepsWaiting()
     {
         gw.on("hd_ticket.getTickets", [](const Value &) { return GatewayReply::success(5).delayed(300); });
         envia(gw.url(), true);
-        const QList<platform::RemotingConnection *> conexoes = app().findChildren<platform::RemotingConnection *>();
-        QCOMPARE(conexoes.size(), 1);
-        emit conexoes.at(0)->status(
-            Value::record({{"level", "status"}, {"code", "NetConnection.Connect.Success"}, {"description", ""}}));
+        QTRY_COMPARE(gw.requests().size(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(AMF::emAndamento(), 1);
         QVERIFY(!espera()->isHidden());
-        QVERIFY(erros.isEmpty());
+        QVERIFY(erros.isEmpty() && respostas.isEmpty());
         QVERIFY(testutil::caixas(app().activeView()).isEmpty());
         QTRY_COMPARE(respostas.size(), 1);
         QCOMPARE(respostas.at(0), Value(5));
         QVERIFY(erros.isEmpty());
+        QVERIFY(espera()->isHidden());
     }
 
     // A key setting that is no key fails every request cleanly, sends nothing, and the key is nowhere to be seen.

@@ -11,6 +11,7 @@
 #include "platform/shell/BusyOverlay.h"
 #include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
+#include "platform/wire/RemotingConnection.h"
 #include "support/AppFixture.h"
 #include "support/TestFiles.h"
 #include "support/TestGateway.h"
@@ -234,6 +235,33 @@ private slots:
                  QStringLiteral("http://localhost:%1/korvana/services/handlernew.php").arg(gw.port()));
         QCOMPARE(app().glbEmpresaLogada, empresa);
         QCOMPARE(app().myShared->getValorCampo("sigla"), Value(depois));
+    }
+
+    // The two round trips of a sign-in share one network manager, each call on a socket of its own.
+    void roundTripsShareANetworkManager()
+    {
+        QSet<QNetworkAccessManager *> redes;
+        int chamadas = 0;
+        const auto anota = [this, &redes, &chamadas] {
+            ++chamadas;
+            for (const platform::RemotingConnection *conexao : app().findChildren<platform::RemotingConnection *>())
+                redes.insert(conexao->network());
+        };
+        gw.on("login.getDominio", [this, anota](const Value &) {
+            anota();
+            return GatewayReply::success(dominioLocal());
+        });
+        gw.on("login.getLogin", [this, anota](const Value &) {
+            anota();
+            return GatewayReply::success(resposta());
+        });
+        preenche("ana@acme.com", Senha, "acme");
+        pressiona();
+        esperaMenu();
+        QCOMPARE(chamadas, 2);
+        QCOMPARE(redes.size(), 1);
+        QVERIFY(*redes.begin());
+        QVERIFY(gw.requests().at(0).connection != gw.requests().at(1).connection);
     }
 
     // What a successful reply leaves: the session, the stores (the password in the credential store only), the

@@ -121,8 +121,12 @@ void RemotingConnection::call(const QString &target, std::vector<Value> argument
     m_body.clear();
     m_bodyLimit = answerLimit();
     m_timeoutMs = settings::transferTimeoutMs();
-    m_manager = new QNetworkAccessManager;
-    m_reply = m_manager->post(request, new OneShotBody(packet.value(), m_manager));
+    QNetworkAccessManager *manager = m_network.get();
+    if (!manager)
+        manager = m_manager = new QNetworkAccessManager;
+    auto *body = new OneShotBody(packet.value(), nullptr);
+    m_reply = manager->post(request, body);
+    body->setParent(m_reply);
     connect(m_reply, &QNetworkReply::readyRead, this, &RemotingConnection::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &RemotingConnection::onFinished);
     const auto moved = [this] {
@@ -160,11 +164,13 @@ void RemotingConnection::drop(Release release)
     reply->disconnect(this);
     if (reply->isRunning())
         reply->abort();
-    // Deleting the manager drops its cached sockets; the reply is its child and goes with it.
+    // Deleting this call's own manager drops its cached sockets, and the reply, its child, goes with it. A shared
+    // manager caches none: every call asked the server to close its socket.
+    QObject *own = manager ? static_cast<QObject *>(manager) : reply;
     if (release == Release::Now)
-        delete manager;
+        delete own;
     else
-        manager->deleteLater();
+        own->deleteLater();
 }
 
 void RemotingConnection::onReadyRead()

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
 #include <vector>
 
 class QNetworkAccessManager;
@@ -18,8 +19,9 @@ namespace platform {
 // A remoting connection to an HTTP gateway. A call is one remoting packet POSTed as application/x-amf, and the
 // answer is one packet holding the call's result or its fault.
 //
-// Each call gets a network access manager, and so a socket, of its own and asks the server to close the socket
-// after answering; when the call ends both are dropped. No call ever rides on the socket of an earlier one.
+// Each call gets a socket of its own and asks the server to close it after answering; when the call ends the socket
+// is dropped. No call ever rides on the socket of an earlier one. Calls that follow one another (a sign-in's two)
+// may share one network access manager, which is costly to set up; otherwise each call makes its own.
 //
 // How a call ends is told by exactly one of the signals below, and never from inside call() or close():
 //  - result(value): the answer under "/1/onResult";
@@ -46,6 +48,9 @@ public:
     // Keeps the gateway's address (http or https). HTTP needs no handshake: nothing is sent until a call.
     void open(const QString &address);
     bool isOpen() const { return m_url.isValid(); }
+    // The network access manager of the calls to come, shared with whoever else holds it; null: one per call.
+    void setNetwork(std::shared_ptr<QNetworkAccessManager> network) { m_network = std::move(network); }
+    QNetworkAccessManager *network() const { return m_network.get(); }
 
     // Sends target(arguments...), each argument in AMF3. A call made while one runs, or before open(), ends
     // at once in a status event and leaves the running call alone.
@@ -73,7 +78,8 @@ private:
     void answer(const QByteArray &packet);
 
     QUrl m_url;
-    QNetworkAccessManager *m_manager = nullptr;
+    std::shared_ptr<QNetworkAccessManager> m_network;
+    QNetworkAccessManager *m_manager = nullptr; // this call's own, when no shared one is given
     QNetworkReply *m_reply = nullptr;
     QByteArray m_body;
     qint64 m_bodyLimit = 0;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <concepts>
 #include <optional>
 #include <utility>
 
@@ -13,8 +14,9 @@ struct Error
     QString message;
 };
 
-// Either a value or an Error. Small on purpose: ok(), value(), error(), and a bool test.
-template<typename T>
+// Either a value or an error. Small on purpose: ok(), value(), error(), and a bool test. The error is an Error by
+// default; a caller that must tell failures apart gives a type of its own, which has a `message` too.
+template<typename T, typename E = Error>
 class [[nodiscard]] Result
 {
 public:
@@ -22,12 +24,12 @@ public:
         : m_value(std::move(value))
     {
     }
-    Result(Error error)
+    Result(E error)
         : m_error(std::move(error))
     {
     }
 
-    static Result failure(const QString &message) { return Result(Error{message}); }
+    static Result failure(const QString &message) requires std::same_as<E, Error> { return Result(Error{message}); }
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -37,12 +39,12 @@ public:
     T &&value() && { return std::move(*m_value); }
     T valueOr(T fallback) const { return ok() ? *m_value : std::move(fallback); }
 
-    const Error &error() const { return m_error; }
+    const E &error() const { return m_error; }
     const QString &errorMessage() const { return m_error.message; }
 
 private:
     std::optional<T> m_value;
-    Error m_error;
+    E m_error;
 };
 
 // Result for operations that produce nothing but may fail.

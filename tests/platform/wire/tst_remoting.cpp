@@ -1,5 +1,6 @@
 #include "platform/wire/Envelope.h"
 #include "platform/wire/GatewayCall.h"
+#include "platform/wire/GatewayJob.h"
 #include "platform/wire/RemotingConnection.h"
 #include "platform/wire/RemotingPacket.h"
 #include "support/GatewayProbe.h"
@@ -155,11 +156,21 @@ private slots:
         QVERIFY(got.error.isEmpty());
     }
 
-    // Each call has a socket of its own, and the client lets it go when the call ends.
+    // Each call has a socket of its own, and the client lets it go when the call ends, also when the calls share
+    // one network manager.
+    void oneSocketPerCall_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("a manager per call") << false;
+        QTest::newRow("a shared manager") << true;
+    }
     void oneSocketPerCall()
     {
+        QFETCH(bool, shared);
         gw.on("a.b", [](const Value &) { return GatewayReply::success(1); });
         RemotingConnection connection;
+        if (shared)
+            connection.setNetwork(platform::GatewayJob::sharedNetwork());
         connection.open(gw.url());
         for (int i = 0; i < 2; ++i) {
             Outcome outcome(connection);
