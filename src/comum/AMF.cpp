@@ -3,10 +3,10 @@
 #include "comum/MessageDlg.h"
 #include "comum/RequisicaoAMF.h"
 #include "comum/RespostaAMF.h"
+#include "comum/Sessao.h"
 #include "comum/Utils.h"
 #include "comum/Waiting.h"
 #include "comum/language.h"
-#include "korvana/KorvanaMobile.h"
 #include "platform/wire/Callback.h"
 
 namespace comum {
@@ -70,9 +70,9 @@ void AMF::envia(Value postData)
     if (showWait)
         Waiting::show(container, showCursorBusy);
 
-    const korvana::KorvanaMobile *app = Utils::application();
+    const Sessao *sessao = Sessao::atual();
     platform::GatewayJob::start(
-        this, app ? app->strCaminhoGateway : QString(), requisicao,
+        this, sessao ? sessao->strCaminhoGateway : QString(), requisicao,
         [this](const platform::GatewayResult &resultado) { termina(resultado); }, std::move(m_rede));
 }
 
@@ -81,8 +81,8 @@ void AMF::termina(const platform::GatewayResult &resultado)
     // Every reply restarts the idle timer, error replies and unreadable ones included; a call that brought none
     // back does not.
     if (resultado || resultado.error().kind == GatewayFailure::Kind::Reply) {
-        if (korvana::KorvanaMobile *app = Utils::application())
-            app->reiniciaTimerIdle();
+        if (Sessao *sessao = Sessao::atual())
+            sessao->avisaResposta();
     }
     if (showWait)
         Waiting::hide(container);

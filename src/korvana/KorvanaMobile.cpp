@@ -35,11 +35,8 @@ KorvanaMobile::KorvanaMobile(QWidget *parent)
     : NavigatorApplication(parent)
 {
     setObjectName(QStringLiteral("KorvanaMobile"));
-    // Catalogue texts follow the application's language.
-    comum::language::setIdiomaAplicacao([] {
-        const KorvanaMobile *app = instance();
-        return app ? app->idioma : QString();
-    });
+    // Every gateway reply restarts the idle timer, once the profile installation has made it.
+    connect(m_sessao, &comum::Sessao::respostaRecebida, this, &KorvanaMobile::reiniciaTimerIdle);
 
     navigator()->registry().registerView<Login>(QStringLiteral("Login"));
     // --- Notifications list, and the screens it opens that are still to be built ---
@@ -66,12 +63,7 @@ KorvanaMobile::KorvanaMobile(QWidget *parent)
     setFirstView(QStringLiteral("Login"));
 }
 
-KorvanaMobile::~KorvanaMobile()
-{
-    // The reader finds whichever application object exists; it goes when this one is the last.
-    if (!instance() || instance() == this)
-        comum::language::setIdiomaAplicacao({});
-}
+KorvanaMobile::~KorvanaMobile() = default;
 
 KorvanaMobile *KorvanaMobile::instance()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comum/Imagens.h"
+#include "comum/Sessao.h"
 #include "comum/SharedObject.h"
 #include "korvana/CacheFotosColaboradores.h" // co-worker photo cache
 #include "platform/shell/NavigatorApplication.h"
@@ -55,25 +56,29 @@ public:
     static inline const QString CHAVE_SENHA = QStringLiteral("pass");
     static inline const QString EMPRESA_CENTRAL = QStringLiteral("drs");
 
+private:
+    // Declared before the session's fields below, which name its members.
+    comum::Sessao *const m_sessao = new comum::Sessao(this);
+
+public:
     // --- Sign-in session ---
-    // Code of the signed-in user; null (sent so) before the first sign-in, kept by logout.
-    platform::Value CodUsuarioLogado = platform::Value::null();
-    // Company code under which requests are made; none until sign-in.
-    QString glbEmpresaLogada;
-    // Address of the gateway that every request goes to.
-    QString strCaminhoGateway;
-    // Language code "pt_BR", "en_US" or "es_MX"; "" while none is known. The catalogue lookup follows it.
-    QString idioma = QStringLiteral("");
-    // Time zone given by the sign-in reply.
-    platform::Value timezone = platform::Value("");
-    bool ativo = false; // the company is active
-    bool multiUnidades = false; // the company works with several business units
-    bool cadastroUnidades = false; // business units may be registered
-    bool administradorGeral = false; // the user is the general administrator
+    // The session that the shared services read (see comum::Sessao for each field); its fields stand here too
+    // under the names the rest of the app knows them by.
+    comum::Sessao &sessao() const { return *m_sessao; }
+    platform::Value &CodUsuarioLogado = m_sessao->CodUsuarioLogado;
+    QString &glbEmpresaLogada = m_sessao->glbEmpresaLogada;
+    QString &strCaminhoGateway = m_sessao->strCaminhoGateway;
+    QString &idioma = m_sessao->idioma;
+    platform::Value &timezone = m_sessao->timezone;
+    bool &ativo = m_sessao->ativo;
+    bool &multiUnidades = m_sessao->multiUnidades;
+    bool &cadastroUnidades = m_sessao->cadastroUnidades;
+    bool &administradorGeral = m_sessao->administradorGeral;
+    QString &VERSAO = m_sessao->VERSAO;
+    QString &OS = m_sessao->OS;
+    platform::Value &aUserLogged = m_sessao->aUserLogged;
     bool autoLogin = false; // nothing sets it; sign-in sends it as is
     bool isLogado = false; // a user is signed in on this device
-    QString VERSAO = QStringLiteral(""); // version of the app sent with requests; "" on a desktop run
-    QString OS = QStringLiteral(""); // platform word: "ios", "android", or "" on a desktop run
     bool isTablet = false; // the screen's diagonal is 7 inches or more
     QString strCaminhoFotosPequenas; // URL prefix of the co-workers' small photos
     QString strCaminhoFotosGrandes; // URL prefix of the co-workers' large photos
@@ -83,8 +88,6 @@ public:
     QString ChatCodigoUsuario = QStringLiteral(""); // chat user code, set when a chat transport connects
 
     // --- Profile and shared state ---
-    // The signed-in user's profile record; absent until a profile is installed.
-    platform::Value aUserLogged;
     // Custom-form definitions by form name.
     platform::Value aCustom = platform::Value::record();
     // The login store "PindoroLogin_2"; none until start-up.

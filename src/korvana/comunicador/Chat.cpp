@@ -22,7 +22,7 @@ bool Chat::detem(const QObject *transporte)
 
 void Chat::criaTransporteDaSessao()
 {
-    KorvanaMobile *app = comum::Utils::application();
+    KorvanaMobile *app = KorvanaMobile::instance();
     if (!app)
         return;
     desconecta();
@@ -56,7 +56,7 @@ void Chat::esvazia()
 
 void Chat::informaStatus(bool online)
 {
-    KorvanaMobile *app = comum::Utils::application();
+    KorvanaMobile *app = KorvanaMobile::instance();
     if (!app)
         return;
     app->btnStatusConexao->setLabel(online ? Online : Offline);

@@ -26,7 +26,7 @@ ChatSocket::ChatSocket(QObject *parent)
                  operador[u"codusuario"].toText() + u'_'
                      + QString::number(comum::DataHora::getDataServidorMilisegundo()));
 
-    if (const KorvanaMobile *app = comum::Utils::application()) {
+    if (const KorvanaMobile *app = KorvanaMobile::instance()) {
         m_host = app->strCaminhoFDS;
         m_port = lePorta(app->chatPorta);
     }
@@ -103,7 +103,7 @@ void ChatSocket::desconectou()
         m_socket->close();
     m_conexaoConnected = false;
     Chat::informaStatus(false);
-    if (KorvanaMobile *app = comum::Utils::application()) {
+    if (KorvanaMobile *app = KorvanaMobile::instance()) {
         app->aOperadores = Value::null();
         app->pblOperadoresSync();
     }

@@ -170,7 +170,7 @@ void ListaNotificacoes::lisGetNotifications(const Value &data)
     }
     if (entradas.isEmptyList()) {
         // No rows: the app's shared empty list, and the no-entries label in their place.
-        const KorvanaMobile *app = comum::Utils::application();
+        const KorvanaMobile *app = KorvanaMobile::instance();
         entradas = app ? app->aArrayVazio : Value::list();
     }
     lstNotificacoes->setList(entradas);
