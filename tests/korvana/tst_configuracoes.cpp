@@ -1,6 +1,9 @@
 #include "comum/AMF.h"
+#include "korvana/BlinkTimer.h"
+#include "korvana/ChatState.h"
 #include "korvana/Configuracoes.h"
 #include "korvana/KorvanaMobile.h"
+#include "korvana/ModuleAlerts.h"
 #include "korvana/comunicador/Chat.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/device/CredentialStore.h"
@@ -59,7 +62,7 @@ class TestConfiguracoes : public QObject
         loja.setValorCampo("ordernarsol", 1);
         loja.setValorCampo("ordernartf", 0);
         credenciais->setValue("pass", "segredo");
-        app().aOperadores = testutil::json("[{\"codusuario\":7,\"nome\":\"Caio\"}]");
+        app().chat().aOperadores = testutil::json("[{\"codusuario\":7,\"nome\":\"Caio\"}]");
         app().pblOperadoresSync();
         if (!app().navigator()->pushView(QStringLiteral("MenuView"))
             || !app().navigator()->pushView(QStringLiteral("Configuracoes")))
@@ -121,9 +124,9 @@ private slots:
         const QPointer<korvana::comunicador::ChatSocket> socket = Chat::socket.data();
         const QPointer<korvana::comunicador::ChatFms> fms = Chat::fms.data();
         Chat::informaStatus(online);
-        app().ticketTimer->start();
-        app().forumTimer->start();
-        app().ticketColor = 0xFF6666;
+        app().alertas().timer("helpdesk")->start();
+        app().alertas().timer("forum")->start();
+        app().alertas().timer("helpdesk")->setCor(0xFF6666);
         const QPointer<platform::View> antigo = app().activeView();
 
         QTest::mouseClick(view->lblLogout, Qt::LeftButton);
@@ -145,15 +148,15 @@ private slots:
         QVERIFY(!app().isLogado);
         QCOMPARE(app().CodUsuarioLogado, Value("51"));
         QCOMPARE(app().idioma, QString("pt_BR"));
-        QVERIFY(app().dpColaboradores.isNull());
+        QVERIFY(app().chat().dpColaboradores.isNull());
         QVERIFY(!Chat::temTransporte());
         if (socket)
             QCOMPARE(socket->reconectarOnError(), !online);
         if (fms)
             QCOMPARE(fms->reconectarOnError(), !online);
-        QVERIFY(!app().ticketTimer->isActive());
-        QVERIFY(!app().forumTimer->isActive());
-        QCOMPARE(app().ticketColor, 0xFFFFFFu);
+        QVERIFY(!app().alertas().timer("helpdesk")->isActive());
+        QVERIFY(!app().alertas().timer("forum")->isActive());
+        QCOMPARE(app().alertas().timer("helpdesk")->cor(), 0xFFFFFFu);
 
         QCOMPARE(pilha(), QStringList({"Login"}));
         QCOMPARE(app().navigator()->length(), 1);
@@ -184,7 +187,7 @@ private slots:
         QTRY_COMPARE(AMF::emAndamento(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(pilha(), QStringList({"Login"}));
-        QVERIFY(!app().ticketTimer->isActive());
+        QVERIFY(!app().alertas().timer("helpdesk")->isActive());
     }
 
     // A device that keeps refusing the writes warns on each, and logout still runs to the end.

@@ -1,5 +1,7 @@
 #include "comum/AMF.h"
+#include "korvana/BlinkTimer.h"
 #include "korvana/KorvanaMobile.h"
+#include "korvana/ModuleAlerts.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalPushService.h"
@@ -15,6 +17,7 @@
 #include <optional>
 
 using comum::AMF;
+using korvana::BlinkTimer;
 using korvana::KorvanaMobile;
 using platform::Value;
 using testutil::GatewayReply;
@@ -44,7 +47,7 @@ class TestMenuViewAlertas : public QObject
     {
         QStringList nomes;
         for (const QString &nome : Timers) {
-            if (app().findChild<QTimer *>(nome)->isActive())
+            if (app().findChild<BlinkTimer *>(nome)->isActive())
                 nomes << nome;
         }
         return nomes;
@@ -99,7 +102,7 @@ private slots:
     {
         QFETCH(QByteArray, notificacoes);
         QFETCH(QStringList, esperados);
-        app().pblAlertaModulos(json(notificacoes.constData()));
+        app().alertas().pblAlertaModulos(json(notificacoes.constData()));
         QCOMPARE(rodando(), esperados);
     }
 
@@ -173,10 +176,10 @@ private slots:
     {
         QFETCH(QString, tela);
         QFETCH(QString, timer);
-        for (const QString &nome : Timers)
-            app().findChild<QTimer *>(nome)->start();
-        app().recadoColor = app().forumColor = app().alertaColor = 0xFF6666;
-        app().conhecimentoColor = app().internoColor = app().ticketColor = 0xFF6666;
+        for (const QString &nome : Timers) {
+            app().findChild<BlinkTimer *>(nome)->start();
+            app().findChild<BlinkTimer *>(nome)->setCor(BlinkTimer::Alerta);
+        }
         QVERIFY(app().navigator()->pushView(QStringLiteral("ListaNotificacoes")));
         QVERIFY(app().navigator()->pushView(QStringLiteral("MenuView")));
         QCOMPARE(rodando(), Timers);
@@ -184,10 +187,8 @@ private slots:
         QStringList outros = Timers;
         outros.removeOne(timer);
         QCOMPARE(rodando(), outros);
-        const quint32 cores[] = {app().recadoColor,       app().forumColor,   app().alertaColor,
-                                 app().conhecimentoColor, app().internoColor, app().ticketColor};
-        for (int i = 0; i < Timers.size(); ++i)
-            QCOMPARE(cores[i], Timers.at(i) == timer ? 0xFFFFFFu : 0xFF6666u);
+        for (const QString &nome : Timers)
+            QCOMPARE(app().findChild<BlinkTimer *>(nome)->cor(), nome == timer ? 0xFFFFFFu : 0xFF6666u);
     }
 };
 

@@ -1,9 +1,11 @@
 #include "comum/AMF.h"
 #include "controls/Button.h"
+#include "korvana/BlinkTimer.h"
 #include "korvana/Configuracoes.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/Login.h"
 #include "korvana/MenuView.h"
+#include "korvana/ModuleAlerts.h"
 #include "korvana/notificacoes/ListaNotificacoes.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/device/CredentialStore.h"
@@ -120,8 +122,9 @@ private slots:
         QTRY_COMPARE(linhas->count(), 9);
         foto("notifications");
         // Each module they named blinks on the menu.
-        for (QTimer *timer : {app().recadoTimer, app().forumTimer, app().alertaTimer, app().conhecimentoTimer,
-                              app().ticketInternoTimer, app().ticketTimer})
+        for (QTimer *timer : {app().alertas().timer("recados"), app().alertas().timer("forum"),
+                              app().alertas().timer("tarefas"), app().alertas().timer("conhecimento"),
+                              app().alertas().timer("solicitacao"), app().alertas().timer("helpdesk")})
             QVERIFY2(timer->isActive(), qPrintable(timer->objectName()));
 
         QTest::mouseClick(lista->findChild<controls::Button *>("btnFechar"), Qt::LeftButton);
@@ -137,7 +140,7 @@ private slots:
         const Value alertas = app().navigator()->dataAt(app().navigator()->length() - 1);
         QVERIFY(alertas.isList() && alertas.size() == 1);
         QCOMPARE(alertas[0]["codticket"], Value("4512"));
-        QVERIFY(!app().ticketTimer->isActive());
+        QVERIFY(!app().alertas().timer("helpdesk")->isActive());
         foto("helpdesk-alerts");
         QTest::mouseClick(app().btnVoltar(), Qt::LeftButton);
         QTRY_VERIFY(tela<MenuView>());

@@ -3,8 +3,8 @@
 #include "comum/Permissao.h"
 #include "comum/Utils.h"
 #include "comum/language.h"
+#include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
-#include "skins/SkinnableButton.h"
 
 namespace korvana::comunicador {
 
@@ -56,12 +56,8 @@ void Chat::esvazia()
 
 void Chat::informaStatus(bool online)
 {
-    KorvanaMobile *app = KorvanaMobile::instance();
-    if (!app)
-        return;
-    app->btnStatusConexao->setLabel(online ? Online : Offline);
-    app->labelConexao = online ? QStringLiteral("Desconectar") : QStringLiteral("Conectar");
-    app->colorchat = online ? CorOnline : CorOffline;
+    if (KorvanaMobile *app = KorvanaMobile::instance())
+        app->chat().informaStatus(online);
 }
 
 Value Chat::empresaDaSessao()

@@ -2,6 +2,7 @@
 
 #include "comum/DataHora.h"
 #include "comum/Utils.h"
+#include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/comunicador/Chat.h"
 
@@ -104,7 +105,7 @@ void ChatSocket::desconectou()
     m_conexaoConnected = false;
     Chat::informaStatus(false);
     if (KorvanaMobile *app = KorvanaMobile::instance()) {
-        app->aOperadores = Value::null();
+        app->chat().aOperadores = Value::null();
         app->pblOperadoresSync();
     }
 }

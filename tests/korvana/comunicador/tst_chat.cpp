@@ -1,4 +1,5 @@
 #include "comum/language.h"
+#include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/comunicador/Chat.h"
 #include "platform/device/Device.h"
@@ -277,7 +278,7 @@ private slots:
         entra(destino);
         Chat::informaStatus(true);
         const Value roster = json(R"([{"codusuario":7,"nome":"Caio"}])");
-        app().aOperadores = roster;
+        app().chat().aOperadores = roster;
 
         Chat::desconecta();
         if (Chat::socket)
@@ -286,12 +287,12 @@ private slots:
             QVERIFY(!Chat::fms->reconectarOnError());
         QTest::qWait(300);
         QVERIFY(Chat::temTransporte()); // still held, still there
-        QCOMPARE(app().btnStatusConexao->label(), offline ? QString("CHAT OFFLINE") : QString("CHAT ONLINE"));
-        QCOMPARE(app().labelConexao.value(), offline ? QString("Conectar") : QString("Desconectar"));
-        QCOMPARE(app().colorchat.value(), offline ? Chat::CorOffline : Chat::CorOnline);
-        QCOMPARE(app().aOperadores.isNull(), offline);
+        QCOMPARE(app().chat().btnStatusConexao->label(), offline ? QString("CHAT OFFLINE") : QString("CHAT ONLINE"));
+        QCOMPARE(app().chat().labelConexao.value(), offline ? QString("Conectar") : QString("Desconectar"));
+        QCOMPARE(app().chat().colorchat.value(), offline ? Chat::CorOffline : Chat::CorOnline);
+        QCOMPARE(app().chat().aOperadores.isNull(), offline);
         if (offline)
-            QVERIFY(app().dpColaboradores.isNull());
+            QVERIFY(app().chat().dpColaboradores.isNull());
     }
 };
 
