@@ -7,8 +7,8 @@
 #include "platform/wire/Settings.h"
 #include "support/AppFixture.h"
 #include "support/GatewayProbe.h"
-#include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QSslSocket>
 #include <QTimer>

@@ -7,9 +7,9 @@
 #include "platform/wire/RemotingConnection.h"
 #include "platform/wire/RemotingPacket.h"
 #include "support/AppFixture.h"
-#include "support/LoopbackHttpServer.h"
 #include "support/ValueTestUtils.h"
 #include "support/VectorFile.h"
+#include "testgateway/LoopbackHttpServer.h"
 
 #include <QtTest/QtTest>
 

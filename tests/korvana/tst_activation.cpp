@@ -6,8 +6,8 @@
 #include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QLabel>
 #include <QtTest/QtTest>

@@ -14,8 +14,8 @@
 #include "platform/shell/ViewNavigator.h"
 #include "platform/wire/Settings.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QAbstractButton>
 #include <QLabel>

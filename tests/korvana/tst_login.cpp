@@ -14,8 +14,8 @@
 #include "platform/wire/RemotingConnection.h"
 #include "support/AppFixture.h"
 #include "support/TestFiles.h"
-#include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QCryptographicHash>
 #include <QLineEdit>

@@ -8,8 +8,8 @@
 #include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 #include "tst_menuviewutil.h"
 
 #include <QPointer>

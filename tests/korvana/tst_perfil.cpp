@@ -3,8 +3,8 @@
 #include "korvana/KorvanaMobile.h"
 #include "platform/device/Device.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QTimer>
 #include <QtTest/QtTest>

@@ -2,7 +2,7 @@
 
 #include "platform/wire/Result.h"
 #include "platform/wire/Value.h"
-#include "support/TestGateway.h"
+#include "testgateway/TestGateway.h"
 
 #include <QHash>
 #include <QString>

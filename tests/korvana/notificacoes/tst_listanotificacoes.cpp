@@ -7,8 +7,8 @@
 #include "platform/shell/RecordListModel.h"
 #include "platform/shell/ViewNavigator.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QFile>
 #include <QLabel>

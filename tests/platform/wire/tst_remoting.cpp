@@ -4,9 +4,9 @@
 #include "platform/wire/RemotingConnection.h"
 #include "platform/wire/RemotingPacket.h"
 #include "support/GatewayProbe.h"
-#include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
 #include "support/VectorFile.h"
+#include "testgateway/TestGateway.h"
 
 #include <QRandomGenerator>
 #include <QSslSocket>

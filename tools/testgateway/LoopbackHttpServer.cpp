@@ -1,4 +1,4 @@
-#include "support/LoopbackHttpServer.h"
+#include "testgateway/LoopbackHttpServer.h"
 
 #include <QTcpSocket>
 #include <QTimer>

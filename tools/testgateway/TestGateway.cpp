@@ -1,4 +1,4 @@
-#include "support/TestGateway.h"
+#include "testgateway/TestGateway.h"
 
 #include "platform/wire/Deflate.h"
 #include "platform/wire/Des.h"

@@ -3,7 +3,7 @@
 #include "platform/wire/Envelope.h"
 #include "platform/wire/Result.h"
 #include "platform/wire/Value.h"
-#include "support/LoopbackHttpServer.h"
+#include "testgateway/LoopbackHttpServer.h"
 
 #include <QByteArray>
 #include <QHash>
