@@ -15,17 +15,6 @@
 
 namespace korvana {
 
-PushRegistration::PushRegistration(KorvanaMobile &app)
-    : QObject(&app)
-    , m_app(app)
-{ }
-
-void PushRegistration::cancela()
-{
-    ++m_geracao;
-    m_estado = Estado::Inativo;
-}
-
 namespace {
 
 const QString TextoCadastroDispositivo
@@ -33,6 +22,25 @@ const QString TextoCadastroDispositivo
 constexpr int EsperaMenuAposCadastro = 1200;
 
 } // namespace
+
+PushRegistration::PushRegistration(KorvanaMobile &app)
+    : QObject(&app)
+    , m_app(app)
+    , m_esperaMenu(new QTimer(this))
+{
+    m_esperaMenu->setObjectName(QStringLiteral("esperaMenu"));
+    m_esperaMenu->setSingleShot(true);
+    m_esperaMenu->setInterval(EsperaMenuAposCadastro);
+    connect(m_esperaMenu, &QTimer::timeout, this,
+            [this] { locMostraPrimeiraView(QStringLiteral("MenuView"), m_geracao); });
+}
+
+void PushRegistration::cancela()
+{
+    ++m_geracao;
+    m_estado = Estado::Inativo;
+    m_esperaMenu->stop();
+}
 
 void PushRegistration::pblPushRegister()
 {
@@ -145,8 +153,9 @@ void PushRegistration::locCadastraToken(const QString &token, int geracao)
     const auto lisSetDeviceToken = [this, token, geracao](const platform::Value &) {
         // Kept only once the server has it: a token it never got is offered again at the next sign-in.
         m_app.myShared->setValorCampo(QStringLiteral("deviceToken"), token);
-        QTimer::singleShot(EsperaMenuAposCadastro, this,
-                           [this, geracao] { locMostraPrimeiraView(QStringLiteral("MenuView"), geracao); });
+        // A later registration or a logout stops the wait.
+        if (geracao == m_geracao)
+            m_esperaMenu->start();
     };
     const auto falhou = [this, geracao](const platform::Value &) {
         locMostraPrimeiraView(QStringLiteral("MenuView"), geracao);

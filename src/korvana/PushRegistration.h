@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class QTimer;
+
 namespace korvana {
 
 class KorvanaMobile;
@@ -22,7 +24,8 @@ public:
     explicit PushRegistration(KorvanaMobile &app);
 
     void pblPushRegister();
-    // Logout: a registration still under way belongs to the ended sign-in, and its answers push nothing.
+    // Logout: a registration still under way belongs to the ended sign-in, and neither its answers nor its wait for
+    // the menu push anything.
     void cancela();
 
 private:
@@ -35,6 +38,8 @@ private:
     void locMostraPrimeiraView(const QString &className, int geracao);
 
     KorvanaMobile &m_app;
+    // The wait between the server's answer to a new token and the main menu.
+    QTimer *const m_esperaMenu;
     // Where this sign-in's registration stands; each sign-in starts a new generation, so that a late answer of an
     // earlier one shows nothing.
     Estado m_estado = Estado::Inativo;

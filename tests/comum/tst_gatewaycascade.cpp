@@ -7,6 +7,7 @@
 #include "platform/wire/Settings.h"
 #include "support/AppFixture.h"
 #include "support/GatewayProbe.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
 #include "testgateway/TestGateway.h"
 
@@ -38,16 +39,13 @@ void registra(QtMsgType, const QMessageLogContext &, const QString &texto)
 } // namespace
 
 // How a request ends when it fails: the box the user sees, the callbacks, the busy indicator, the idle timer.
-class TestGatewayCascade : public QObject
+class TestGatewayCascade : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<testutil::AppFixture> fx;
     QList<Value> respostas;
     QList<Value> erros;
 
-    korvana::KorvanaMobile &app() { return fx->app(); }
     platform::BusyOverlay *espera() { return app().componenteWait(); }
 
     // The idle timer as the profile installation leaves it, stopped here so that a restart shows.
@@ -86,19 +84,16 @@ class TestGatewayCascade : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(gw.start()); }
     void init()
     {
-        gw.clear();
         respostas.clear();
         erros.clear();
-        fx.emplace(gw.url());
+        GuiTest::init();
     }
     void cleanup()
     {
-        fx.reset();
         qunsetenv("KORVANA_GATEWAY_KEY");
-        QCOMPARE(AMF::emAndamento(), 0);
+        GuiTest::cleanup();
     }
 
     // An error reply: the first matching rule chooses the box; the server's own words and "inativada" are shown even

@@ -6,6 +6,7 @@
 #include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
 #include "support/AppFixture.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
 #include "testgateway/TestGateway.h"
 
@@ -22,29 +23,13 @@ using testutil::TestGateway;
 
 // What the app does each time it becomes active: while a user is signed in it asks for the notifications waiting
 // and shows the notifications list when there are any.
-class TestActivation : public QObject
+class TestActivation : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<testutil::AppFixture> fx;
-
-    korvana::KorvanaMobile &app() { return fx->app(); }
     void ativa() { app().lifecycle()->notifyActivated(); }
 
 private slots:
-    void initTestCase() { QVERIFY(gw.start()); }
-    void init()
-    {
-        gw.clear();
-        fx.emplace(gw.url());
-    }
-    void cleanup()
-    {
-        fx.reset();
-        QCOMPARE(AMF::emAndamento(), 0);
-    }
-
     void nothingSentWhileSignedOut()
     {
         ativa();

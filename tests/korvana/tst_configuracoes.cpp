@@ -14,6 +14,7 @@
 #include "platform/shell/ViewNavigator.h"
 #include "platform/wire/Settings.h"
 #include "support/AppFixture.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
 #include "testgateway/TestGateway.h"
 
@@ -33,15 +34,10 @@ using platform::Value;
 using testutil::TestGateway;
 
 // The settings view and logout: what it forgets, what it keeps, and the empty sign-in view it leaves.
-class TestConfiguracoes : public QObject
+class TestConfiguracoes : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<platform::MemoryCredentialStore> credenciais;
-    std::optional<testutil::AppFixture> fx;
-
-    KorvanaMobile &app() { return fx->app(); }
     QStringList pilha() { return app().navigator()->classNames(); }
     Value guardado(const char *chave) { return app().myShared->getValorCampo(QString::fromLatin1(chave)); }
 
@@ -71,21 +67,10 @@ class TestConfiguracoes : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(gw.start()); }
-    void init()
-    {
-        gw.clear();
-        credenciais.emplace();
-        platform::CredentialStore::setInstance(&*credenciais);
-        fx.emplace(gw.url());
-    }
     void cleanup()
     {
-        fx.reset();
-        platform::CredentialStore::setInstance(nullptr);
-        credenciais.reset();
+        GuiTest::cleanup();
         platform::LocalStore::setSpaceProbe({});
-        QCOMPARE(AMF::emAndamento(), 0);
     }
 
     void settingsView()

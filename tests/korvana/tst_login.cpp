@@ -13,6 +13,7 @@
 #include "platform/shell/ViewNavigator.h"
 #include "platform/wire/RemotingConnection.h"
 #include "support/AppFixture.h"
+#include "support/GuiTest.h"
 #include "support/TestFiles.h"
 #include "support/ValueTestUtils.h"
 #include "testgateway/TestGateway.h"
@@ -47,17 +48,13 @@ QString md5(const QString &texto)
 // The sign-in view against the local gateway over loopback: the two calls and what they carry, the session and the
 // stores a successful sign-in leaves, rejections, automatic sign-in, recovery after failures, and the photo walk
 // that runs on under the next view.
-class TestLogin : public QObject
+class TestLogin : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
     QTemporaryDir fotosServidor;
-    std::optional<platform::MemoryCredentialStore> credenciais;
-    std::optional<testutil::AppFixture> fx;
     qint64 relogio = 0;
 
-    KorvanaMobile &app() { return fx->app(); }
     Login *tela() { return dynamic_cast<Login *>(app().activeView()); }
     QLineEdit *campo(const char *nome) { return tela()->findChild<QLineEdit *>(nome); }
     QWidget *filho(const char *nome) { return tela()->findChild<QWidget *>(nome); }
@@ -117,36 +114,19 @@ class TestLogin : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(gw.start());
+        GuiTest::initTestCase();
         QVERIFY(fotosServidor.isValid());
         gw.serveFiles("/fotos/", fotosServidor.path());
-        // The central gateway of this run is the test gateway's central path.
-        qputenv("KORVANA_GATEWAY", gw.url(TestGateway::centralPath()).toUtf8());
-    }
-    void cleanupTestCase()
-    {
-        qunsetenv("KORVANA_GATEWAY");
-        platform::CredentialStore::setInstance(nullptr);
     }
     void init()
     {
-        gw.clear();
+        relogio = 1798277561127;
+        GuiTest::init();
         respondeDominio(dominioLocal());
         respondeLogin(resposta());
-        credenciais.emplace();
-        platform::CredentialStore::setInstance(&*credenciais);
-        relogio = 1798277561127;
-        fx.emplace(gw.url());
         Device::setClock([this] { return relogio; });
         QVERIFY(tela());
         QCoreApplication::processEvents(); // the first view's read of the credential store
-    }
-    void cleanup()
-    {
-        fx.reset();
-        platform::CredentialStore::setInstance(nullptr);
-        credenciais.reset();
-        QCOMPARE(AMF::emAndamento(), 0);
     }
 
     // No action bar; the logo and the form at phone or tablet sizes, narrowed (the logo in its ratio) when the

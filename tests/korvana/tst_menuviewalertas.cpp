@@ -8,6 +8,7 @@
 #include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
 #include "support/AppFixture.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
 #include "testgateway/TestGateway.h"
 
@@ -34,15 +35,12 @@ const QStringList Timers{"recadoTimer",       "forumTimer",         "alertaTimer
 // What starts the module blink timers that the main menu shows (notifications naming the module, from the
 // activation, the push registration or a selected push notification) and what stops them (the module's menu or
 // alert list on screen, logout).
-class TestMenuViewAlertas : public QObject
+class TestMenuViewAlertas : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<testutil::AppFixture> fx;
     std::optional<platform::LocalPushService> push;
 
-    KorvanaMobile &app() { return fx->app(); }
     QStringList rodando()
     {
         QStringList nomes;
@@ -59,21 +57,18 @@ class TestMenuViewAlertas : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(gw.start()); }
     void init()
     {
-        gw.clear();
         push.emplace();
         platform::PushService::setInstance(&*push);
-        fx.emplace(gw.url());
+        GuiTest::init();
         fx->signIn();
     }
     void cleanup()
     {
-        fx.reset();
+        GuiTest::cleanup();
         platform::PushService::setInstance(nullptr);
         push.reset();
-        QCOMPARE(AMF::emAndamento(), 0);
     }
 
     // The resource code of each entry names the module whose timer starts.

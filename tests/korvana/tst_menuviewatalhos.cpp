@@ -8,6 +8,7 @@
 #include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
 #include "support/AppFixture.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
 #include "testgateway/TestGateway.h"
 #include "tst_menuviewutil.h"
@@ -36,14 +37,10 @@ const char *const Alertas = "[{\"codigo\":41,\"naolida\":\"1\",\"tipo\":\"2\"},{
 
 // The shortcut tiles of the main menu: while their module's blink timer runs they ask for the user's unread
 // alerts and open the module's alert list with them, or the module's menu when the reply says there are none.
-class TestMenuViewAtalhos : public QObject
+class TestMenuViewAtalhos : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<testutil::AppFixture> fx;
-
-    KorvanaMobile &app() { return fx->app(); }
     QStringList pilha() { return app().navigator()->classNames(); }
 
     MenuView *abreMenu(bool retrato) { return menuteste::abreMenu(app(), retrato ? QSize(360, 640) : QSize(640, 360)); }
@@ -66,21 +63,15 @@ class TestMenuViewAtalhos : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(gw.start());
+        GuiTest::initTestCase();
         // Nothing waits when the first showing of the window makes the app active.
         gw.on("notificacoes.getNotifications",
               [](const Value &) { return GatewayReply::success(json("{\"vazio\":true}")); });
     }
     void init()
     {
-        gw.clear();
-        fx.emplace(gw.url());
+        GuiTest::init();
         fx->signIn();
-    }
-    void cleanup()
-    {
-        fx.reset();
-        QCOMPARE(AMF::emAndamento(), 0);
     }
 
     void shortcuts_data()

@@ -17,6 +17,7 @@
 #include "support/AppFixture.h"
 #include "support/DemoAccount.h"
 #include "support/DemoGatewayProcess.h"
+#include "support/GuiTest.h"
 
 #include <QDir>
 #include <QLabel>
@@ -33,16 +34,18 @@ using platform::Value;
 // (as scripts/demo runs it): sign in, the menu with its tiles, the notifications list, the tiles blinking for the
 // modules it named, an alert shortcut, the settings and logout back to an empty sign-in form. With
 // KORVANA_SCREENS_DIR set, each step is also written there as a PNG.
-class TestMenuViewDemo : public QObject
+class TestMenuViewDemo : public testutil::GuiTest
 {
     Q_OBJECT
 
-    testutil::DemoGatewayProcess gateway;
-    std::optional<platform::MemoryCredentialStore> credenciais;
-    std::optional<testutil::AppFixture> fx;
+public:
+    TestMenuViewDemo()
+        : GuiTest(Gateway::DemoProgram)
+    { }
+
+private:
     int passo = 0;
 
-    KorvanaMobile &app() { return fx->app(); }
     QStringList pilha() { return app().navigator()->classNames(); }
     template<typename V>
     V *tela()
@@ -61,34 +64,19 @@ class TestMenuViewDemo : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(gateway.start(), gateway.output().constData());
-        qputenv("KORVANA_GATEWAY", gateway.url().toUtf8());
-    }
-    void cleanupTestCase()
-    {
-        qunsetenv("KORVANA_GATEWAY");
-        gateway.stop();
-    }
     void init()
     {
-        credenciais.emplace();
-        platform::CredentialStore::setInstance(&*credenciais);
         // A 5-inch phone, for the app and for the chrome's looks alike.
         platform::Screen::setMetrics({QSize(1080, 1920), 480});
-        fx.emplace(QString());
+        GuiTest::init();
         app().resize(360, 640);
         app().show();
         QVERIFY(tela<korvana::Login>());
     }
     void cleanup()
     {
-        fx.reset();
+        GuiTest::cleanup();
         platform::Screen::resetMetrics();
-        platform::CredentialStore::setInstance(nullptr);
-        credenciais.reset();
-        QCOMPARE(comum::AMF::emAndamento(), 0);
     }
 
     void walkThroughTheHomeScreens()

@@ -43,6 +43,7 @@ ChatSocket::ChatSocket(QObject *parent)
     m_timerSinalizarConectado->setObjectName(QStringLiteral("timerSinalizarConectado"));
     m_timerSinalizarConectado->setInterval(IntervaloSinalizarConectado);
 
+    m_timerDesconexao->setObjectName(QStringLiteral("timerDesconexao"));
     m_timerDesconexao->setSingleShot(true);
     m_timerDesconexao->setInterval(EsperaDesconexao);
     connect(m_timerDesconexao, &QTimer::timeout, this, &ChatSocket::desconectar);

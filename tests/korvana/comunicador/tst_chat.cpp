@@ -285,7 +285,13 @@ private slots:
             QVERIFY(!Chat::socket->reconectarOnError());
         if (Chat::fms)
             QVERIFY(!Chat::fms->reconectarOnError());
-        QTest::qWait(300);
+        // The socket transport tells the server after a moment; once it has, the status is what it stays.
+        if (Chat::socket) {
+            const auto *espera = Chat::socket->findChild<QTimer *>(QStringLiteral("timerDesconexao"));
+            QVERIFY(espera && espera->isActive());
+            QTRY_VERIFY(!espera->isActive());
+        }
+        QCoreApplication::processEvents();
         QVERIFY(Chat::temTransporte()); // still held, still there
         QCOMPARE(app().chat().btnStatusConexao->label(), offline ? QString("CHAT OFFLINE") : QString("CHAT ONLINE"));
         QCOMPARE(app().chat().labelConexao.value(), offline ? QString("Conectar") : QString("Desconectar"));
