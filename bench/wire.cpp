@@ -58,8 +58,8 @@ QByteArray ticketReply(qsizetype bytes)
             text += QLatin1StringView(i ? " " : "") + QString::fromUtf8(words[next() % std::size(words)]);
         return text;
     };
-    const Value rows = Value::list();
-    const Value reply = Value::record(
+    Value rows = Value::list();
+    Value reply = Value::record(
         {{"data", rows}, {"qtderegistros", 0}, {"sincronia", 1500}, {"sincroniaAmazon", 1}, {"timezone", -10800}});
     qsizetype size = 0;
     for (int i = 0; size < bytes; ++i) {
@@ -215,7 +215,7 @@ void UnsealToRecords(benchmark::State &state)
 
 void Amf3Decode(benchmark::State &state)
 {
-    const Value list = Value::list();
+    Value list = Value::list();
     for (int i = 0; i < state.range(0); ++i)
         list.append(Value::record({{"codusuario", i},
                                    {"nome", QStringLiteral("Colaborador %1").arg(i)},
