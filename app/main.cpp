@@ -1,8 +1,8 @@
 #include "korvana/KorvanaMobile.h"
 #include "korvana/mySplashScreen.h"
 
-#include "platform/Device.h"
-#include "platform/Screen.h"
+#include "platform/device/Device.h"
+#include "platform/device/Screen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

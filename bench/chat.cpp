@@ -5,9 +5,9 @@
 #include "ChatBench.h"
 #include "Compare.h"
 
-#include "platform/Amf3Reader.h"
-#include "platform/Amf3Writer.h"
-#include "platform/Value.h"
+#include "platform/wire/Amf3Reader.h"
+#include "platform/wire/Amf3Writer.h"
+#include "platform/wire/Value.h"
 #include "platform/wire/ChatEnvelope.h"
 #include "platform/wire/ChatStreamFramer.h"
 

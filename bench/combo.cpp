@@ -7,8 +7,8 @@
 
 #include "controls/ComboBox.h"
 #include "controls/TextInput.h"
-#include "platform/Fonts.h"
-#include "platform/Value.h"
+#include "platform/shell/Fonts.h"
+#include "platform/wire/Value.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

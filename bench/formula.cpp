@@ -5,7 +5,7 @@
 
 #include "comum/Eval.h"
 #include "comum/mathparser/MathParser.h"
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 #include "Compare.h"
 

@@ -12,12 +12,12 @@
 #include "comum/AMF.h"
 #include "controls/Button.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/CredentialStore.h"
-#include "platform/LocalStore.h"
-#include "platform/MemoryCredentialStore.h"
-#include "platform/Screen.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/CredentialStore.h"
+#include "platform/device/LocalStore.h"
+#include "platform/device/MemoryCredentialStore.h"
+#include "platform/device/Screen.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

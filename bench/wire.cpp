@@ -3,11 +3,11 @@
 // test: scripts/bench runs it in a Release build and prints the ratios at the end. The socket chat's receiving
 // road (chat.cpp) runs with it.
 
-#include "platform/Amf3Reader.h"
-#include "platform/Amf3Writer.h"
-#include "platform/Envelope.h"
-#include "platform/GatewayKey.h"
-#include "platform/Value.h"
+#include "platform/wire/Amf3Reader.h"
+#include "platform/wire/Amf3Writer.h"
+#include "platform/wire/Envelope.h"
+#include "platform/wire/GatewayKey.h"
+#include "platform/wire/Value.h"
 
 #include "ChatBench.h"
 #include "Compare.h"
@@ -61,8 +61,8 @@ QByteArray ticketReply(qsizetype bytes)
             text += QLatin1StringView(i ? " " : "") + QString::fromUtf8(words[next() % std::size(words)]);
         return text;
     };
-    const Value rows = Value::list();
-    const Value reply = Value::record(
+    Value rows = Value::list();
+    Value reply = Value::record(
         {{"data", rows}, {"qtderegistros", 0}, {"sincronia", 1500}, {"sincroniaAmazon", 1}, {"timezone", -10800}});
     qsizetype size = 0;
     for (int i = 0; size < bytes; ++i) {
@@ -180,7 +180,7 @@ void UnsealToRecords(benchmark::State &state)
 
 void Amf3Decode(benchmark::State &state)
 {
-    const Value list = Value::list();
+    Value list = Value::list();
     for (int i = 0; i < state.range(0); ++i)
         list.append(Value::record({{"codusuario", i},
                                    {"nome", QStringLiteral("Colaborador %1").arg(i)},

@@ -1,5 +1,5 @@
 # Deployment settings. Each is a cache variable (set at configure time with -D) and most can be overridden at run
-# time by the environment variable of the same name; see src/platform/Settings.h.
+# time by the environment variable of the same name; see src/platform/wire/Settings.h.
 
 set(KORVANA_GATEWAY_KEY "a29ydmFuYTE=" CACHE STRING
     "Base64 text (12 characters) of the 8-byte key of the gateway envelope; env KORVANA_GATEWAY_KEY")

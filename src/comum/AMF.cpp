@@ -3,27 +3,21 @@
 #include "comum/MessageDlg.h"
 #include "comum/RequisicaoAMF.h"
 #include "comum/RespostaAMF.h"
+#include "comum/Sessao.h"
 #include "comum/Utils.h"
 #include "comum/Waiting.h"
 #include "comum/language.h"
-#include "korvana/KorvanaMobile.h"
-#include "platform/Callback.h"
-#include "platform/GatewayCall.h"
-#include "platform/RemotingConnection.h"
-
-#include <QTimer>
+#include "platform/wire/Callback.h"
 
 namespace comum {
 
+using platform::GatewayFailure;
 using platform::Value;
 
 namespace {
 
-// What the error callback receives for a failure found on this side of the wire. The reason never quotes the key.
-Value falhaLocal(const char *codigo, const QString &motivo)
-{
-    return Value::record({{"faultCode", codigo}, {"faultString", motivo}, {"faultDetail", ""}});
-}
+constexpr int TextoErroDados = 10110;
+constexpr int TextoErroConexao = 10108;
 
 AMF::Callback vinculado(QObject *owner, AMF::Callback callback)
 {
@@ -43,7 +37,7 @@ void AMF::send(QObject *owner, const QString &folder, const QString &metodo, Cal
     request->envia(std::move(postData));
 }
 
-void AMF::setPostData(const Value &objeto)
+void AMF::setPostData(Value &objeto)
 {
     RequisicaoAMF::escreveEnvelope(objeto);
 }
@@ -57,10 +51,9 @@ AMF::AMF(QObject *owner, const QString &folder, const QString &metodo, Callback 
     , container(opcoes.container)
     , showWait(opcoes.showWait)
     , showCursorBusy(opcoes.showCursorBusy)
-    , showProgress(opcoes.showProgress)
     , showError(opcoes.showError)
     , getError(vinculado(owner, std::move(opcoes.getError)))
-    , gateway(new platform::RemotingConnection(this))
+    , m_rede(std::move(opcoes.rede))
 {
     ++s_emAndamento;
 }
@@ -75,64 +68,44 @@ void AMF::envia(Value postData)
     const Value requisicao = RequisicaoAMF::prepara(std::move(postData), folder, metodo, showWait);
 
     if (showWait)
-        Waiting::show(container, showCursorBusy, showProgress);
+        Waiting::show(container, showCursorBusy);
 
-    const korvana::KorvanaMobile *app = Utils::application();
-    gateway->connect(app ? app->strCaminhoGateway : QString());
-    connect(gateway, &platform::RemotingConnection::result, this, &AMF::lisResult);
-    connect(gateway, &platform::RemotingConnection::fault, this, &AMF::lisFault);
-    connect(gateway, &platform::RemotingConnection::status, this, &AMF::lisStatus);
-    connect(gateway, &platform::RemotingConnection::securityError, this, &AMF::lisSecurityError);
-
-    // Each request builds its own cipher. Without a valid key nothing is sent: the request fails as a fault would,
-    // after send() has returned, like every other ending.
-    platform::Result<platform::Envelope> envelope = platform::Envelope::fromSettings();
-    if (!envelope) {
-        const Value motivo = falhaLocal("Client.Key", envelope.errorMessage());
-        QTimer::singleShot(0, this, [this, motivo] { falha(10110, motivo); });
-        return;
-    }
-    cryptoCipher.emplace(std::move(envelope).value());
-    platform::GatewayCall::send(*gateway, cryptoCipher->seal(requisicao));
+    const Sessao *sessao = Sessao::atual();
+    platform::GatewayJob::start(
+        this, sessao ? sessao->strCaminhoGateway : QString(), requisicao,
+        [this](const platform::GatewayResult &resultado) { termina(resultado); }, std::move(m_rede));
 }
 
-bool AMF::encerra()
+void AMF::termina(const platform::GatewayResult &resultado)
 {
-    if (m_encerrado)
-        return false;
-    m_encerrado = true;
-    gateway->close();
+    // Every reply restarts the idle timer, error replies and unreadable ones included; a call that brought none
+    // back does not.
+    if (resultado || resultado.error().kind == GatewayFailure::Kind::Reply) {
+        if (Sessao *sessao = Sessao::atual())
+            sessao->avisaResposta();
+    }
     if (showWait)
         Waiting::hide(container);
-    // Gone at the next turn of the event loop; members stay valid until this handler returns.
+    // Gone at the next turn of the event loop; members stay valid until the callbacks return.
     deleteLater();
-    return true;
+    if (resultado)
+        respondida(resultado.value());
+    else
+        falhou(resultado.error());
 }
 
-void AMF::lisResult(const Value &resultado)
+void AMF::respondida(const Value &registro)
 {
-    if (m_encerrado)
-        return;
-    // Every reply restarts the idle timer, error replies included.
-    if (korvana::KorvanaMobile *app = Utils::application())
-        app->reiniciaTimerIdle();
-
-    const platform::Result<RespostaAMF> resposta = RespostaAMF::abre(*cryptoCipher, resultado);
-    if (!resposta) {
-        // A reply that cannot be read is a failed request, not an empty success.
-        falha(10110, falhaLocal("Client.Data", resposta.errorMessage()));
-        return;
-    }
-
-    encerra();
-    const Value data = resposta.value().data();
-    if (resposta.value().isErro()) {
+    const RespostaAMF resposta(registro);
+    const Value data = resposta.data();
+    if (resposta.isErro()) {
         mostraErroServidor(data);
         if (const Callback erro = getError)
             erro(data);
         return;
     }
-    resposta.value().sincroniza(Utils::userLogged());
+    Value perfil = Utils::userLogged();
+    resposta.sincroniza(perfil);
     if (const Callback callback = getResposta)
         callback(data);
 }
@@ -150,37 +123,27 @@ void AMF::mostraErroServidor(const Value &data) const
         return;
     }
     if (showError)
-        MessageDlg::erro(language::lg(10110));
+        MessageDlg::erro(language::lg(TextoErroDados));
 }
 
-void AMF::falha(int chaveTexto, const Value &valor)
+void AMF::falhou(const GatewayFailure &falha)
 {
-    if (!encerra())
-        return;
-    if (showError)
-        MessageDlg::erro(language::lg(chaveTexto));
+    if (showError) {
+        switch (falha.kind) {
+        case GatewayFailure::Kind::Connection:
+            MessageDlg::erro(language::lg(TextoErroConexao));
+            break;
+        case GatewayFailure::Kind::Key:
+        case GatewayFailure::Kind::Fault:
+        case GatewayFailure::Kind::Reply:
+            MessageDlg::erro(language::lg(TextoErroDados));
+            break;
+        case GatewayFailure::Kind::Security:
+            break; // no box of its own
+        }
+    }
     if (const Callback erro = getError)
-        erro(valor);
-}
-
-void AMF::lisFault(const Value &fault)
-{
-    falha(10110, fault);
-}
-
-void AMF::lisStatus(const Value &evento)
-{
-    // Only errors end the request; any other status leaves it waiting for its reply.
-    if (evento["level"].toText() == QLatin1StringView("error"))
-        falha(10108, evento);
-}
-
-void AMF::lisSecurityError(const Value &evento)
-{
-    if (!encerra())
-        return;
-    if (const Callback erro = getError)
-        erro(evento);
+        erro(falha.detail);
 }
 
 } // namespace comum

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "platform/Envelope.h"
-#include "platform/Value.h"
+#include "platform/wire/GatewayJob.h"
+#include "platform/wire/Value.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
-namespace platform {
-class RemotingConnection;
-}
+class QNetworkAccessManager;
 
 namespace comum {
 
@@ -29,11 +27,13 @@ struct OpcoesAMF
     // Called once when the request fails, after the failure's box (if any): with the error record, the fault
     // object, or the connection's event.
     Callback getError = {};
+    // Shared with the requests that follow this one (a sign-in's two round trips); null: one of its own.
+    std::shared_ptr<QNetworkAccessManager> rede = {};
 };
 
-// One gateway request. send() stamps the envelope onto the caller's record, seals it (JSON, raw DEFLATE, DES)
-// and calls "handler.getResposta" on the gateway at the application's strCaminhoGateway, on a connection of its
-// own; it returns at once, and everything else happens when the reply or a failure comes in.
+// One gateway request. send() stamps the envelope onto the caller's record and hands it to a gateway job
+// (platform::GatewayJob) for the session's strCaminhoGateway; it returns at once, and everything else happens when
+// the job answers. This class keeps what the user sees of a request: the busy indicator and the boxes.
 //
 // The reply callback receives the reply's `data` only for a decoded reply that is not an error record, after the
 // busy indicator is hidden and the server clock copied into the profile. Every failure is told to the user here
@@ -58,7 +58,7 @@ public:
                      platform::Value postData, Opcoes opcoes = {});
 
     // Writes the common envelope (codusuario ... osmobile) onto any record.
-    static void setPostData(const platform::Value &objeto);
+    static void setPostData(platform::Value &objeto);
 
     // Requests that have not ended yet.
     static int emAndamento() { return s_emAndamento; }
@@ -69,15 +69,11 @@ private:
     AMF(QObject *owner, const QString &folder, const QString &metodo, Callback getResposta, Opcoes opcoes);
 
     void envia(platform::Value postData);
-    void lisResult(const platform::Value &resultado);
-    void lisFault(const platform::Value &fault);
-    void lisStatus(const platform::Value &evento);
-    void lisSecurityError(const platform::Value &evento);
-
-    // Closes the connection and hides the busy indicator; true the first time only.
-    bool encerra();
-    // A failure that is not an error reply: the box of that failure when showError allows it, then getError.
-    void falha(int chaveTexto, const platform::Value &valor);
+    void termina(const platform::GatewayResult &resultado);
+    // The reply of a request that came back, error replies included.
+    void respondida(const platform::Value &registro);
+    // A request that brought no reply: the box of that failure when showError allows it, then getError.
+    void falhou(const platform::GatewayFailure &falha);
     void mostraErroServidor(const platform::Value &data) const;
 
     QString folder;
@@ -86,12 +82,9 @@ private:
     QPointer<QObject> container;
     bool showWait;
     bool showCursorBusy;
-    bool showProgress;
     bool showError;
     Callback getError;
-    platform::RemotingConnection *gateway;
-    std::optional<platform::Envelope> cryptoCipher;
-    bool m_encerrado = false;
+    std::shared_ptr<QNetworkAccessManager> m_rede;
 
     static int s_emAndamento;
 };

@@ -1,7 +1,5 @@
 #include "comum/ArrayUtil.h"
 
-#include <QComboBox>
-
 #include <algorithm>
 
 namespace comum {
@@ -88,19 +86,10 @@ Value ArrayUtil::getStringData(const Value &lista, const Value &valor)
     return i < 0 ? Value("") : lista.at(i).get("label");
 }
 
-int ArrayUtil::setIndexDataCb(QComboBox *combo, const Value &valor, const QString &campo)
+bool ArrayUtil::registroCombina(const QVariant &item, const QString &campo, const Value &valor)
 {
-    if (!combo)
-        return -1;
-    combo->setCurrentIndex(-1);
-    for (int i = 0; i < combo->count(); ++i) {
-        const Value registro = combo->itemData(i, Qt::UserRole).value<Value>();
-        if (!registro.isNullish() && registro.get(campo).looseEquals(valor)) {
-            combo->setCurrentIndex(i);
-            return i;
-        }
-    }
-    return -1;
+    const Value registro = item.value<Value>();
+    return !registro.isNullish() && registro.get(campo).looseEquals(valor);
 }
 
 Value ArrayUtil::copyArray(const Value &array)
@@ -118,7 +107,7 @@ Value ArrayUtil::createUniqueCopy(const Value &array)
     return unicos;
 }
 
-void ArrayUtil::removeValueFromArray(const Value &array, const Value &valor)
+void ArrayUtil::removeValueFromArray(Value &array, const Value &valor)
 {
     // From the end, so that a removal does not make the loop skip the element after it.
     for (qsizetype i = array.isList() ? array.size() - 1 : -1; i >= 0; --i) {
@@ -127,7 +116,7 @@ void ArrayUtil::removeValueFromArray(const Value &array, const Value &valor)
     }
 }
 
-void ArrayUtil::removeAllFromArray(const Value &array)
+void ArrayUtil::removeAllFromArray(Value &array)
 {
     if (array.isList())
         array.clear();

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 #include <QString>
+#include <QVariant>
 
-class QComboBox;
+#include <cstddef>
 
 namespace comum {
 
@@ -37,17 +38,31 @@ public:
     static platform::Value getStringData(const platform::Value &lista, const platform::Value &valor);
 
     // Clears the combo's selection, then selects its first item whose record (the platform::Value in the item's
-    // Qt::UserRole) has a field `campo` loosely equal to `valor`. Answers the index selected, or -1.
-    static int setIndexDataCb(QComboBox *combo, const platform::Value &valor,
-                              const QString &campo = QStringLiteral("data"));
+    // Qt::UserRole) has a field `campo` loosely equal to `valor`. Answers the index selected, or -1. Any combo box
+    // (count(), itemData(), setCurrentIndex()) will do, so that this stays free of the widgets.
+    template<typename Combo>
+    static int setIndexDataCb(Combo *combo, const platform::Value &valor, const QString &campo = QStringLiteral("data"))
+    {
+        if (!combo)
+            return -1;
+        combo->setCurrentIndex(-1);
+        for (int i = 0; i < combo->count(); ++i) {
+            if (registroCombina(combo->itemData(i, Qt::UserRole), campo, valor)) {
+                combo->setCurrentIndex(i);
+                return i;
+            }
+        }
+        return -1;
+    }
+    static int setIndexDataCb(std::nullptr_t, const platform::Value &, const QString & = {}) { return -1; }
 
     // A new list with the same elements (shared, not copied) in the same order.
     static platform::Value copyArray(const platform::Value &array);
     // A new list with each element once, in order of first occurrence, by strict equality.
     static platform::Value createUniqueCopy(const platform::Value &array);
     // Removes, from the list itself, every element strictly equal to `valor`.
-    static void removeValueFromArray(const platform::Value &array, const platform::Value &valor);
-    static void removeAllFromArray(const platform::Value &array);
+    static void removeValueFromArray(platform::Value &array, const platform::Value &valor);
+    static void removeAllFromArray(platform::Value &array);
     // Same length and strictly equal elements at every index.
     static bool arraysAreEqual(const platform::Value &a, const platform::Value &b);
 
@@ -55,6 +70,10 @@ public:
     static platform::Value toArrayCollection(const platform::Value &array);
     // A new list of a list's elements, or of a record's field values in the record's order.
     static platform::Value toArray(const platform::Value &arrayOuRegistro);
+
+private:
+    // A combo item's data holds a record whose field loosely equals the value.
+    static bool registroCombina(const QVariant &item, const QString &campo, const platform::Value &valor);
 };
 
 } // namespace comum

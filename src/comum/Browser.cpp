@@ -1,10 +1,9 @@
 #include "comum/Browser.h"
 
-#include "comum/AMF.h"
+#include "comum/RequisicaoAMF.h"
+#include "comum/Sessao.h"
 #include "comum/StringUtil.h"
-#include "comum/Utils.h"
-#include "korvana/KorvanaMobile.h"
-#include "platform/ExternalBrowser.h"
+#include "platform/device/ExternalBrowser.h"
 
 #include <QUrl>
 
@@ -17,11 +16,11 @@ void Browser::navigateToURL(const Value &url, Value variables, bool post)
     const bool semEndereco = url.isNullish();
     QString endereco = url.toText();
     if (semEndereco) {
-        const korvana::KorvanaMobile *app = Utils::application();
-        endereco = app ? app->strCaminhoGateway : QString();
+        const Sessao *sessao = Sessao::atual();
+        endereco = sessao ? sessao->strCaminhoGateway : QString();
         if (!variables.isRecord())
             variables = Value::record();
-        AMF::setPostData(variables);
+        RequisicaoAMF::escreveEnvelope(variables);
     }
     if (semEndereco || variables["mostrarcarregando"].truthy() || post)
         endereco = StringUtil::replace(endereco, QStringLiteral("handlernew.php"), QStringLiteral("engine.php"));

@@ -2,7 +2,7 @@
 
 #include "comum/Utils.h"
 #include "comum/language.h"
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 
 #include <QStringList>
 #include <QtNumeric>

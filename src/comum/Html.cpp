@@ -4,7 +4,7 @@
 #include "comum/StringUtil.h"
 #include "comum/language.h"
 
-#include <QLabel>
+#include <QObject>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -169,7 +169,7 @@ bool corValida(const QString &cor)
 
 } // namespace
 
-QString Html::pesquisar(const QString &texto, const QString &termo, QLabel *labelOcorrencias, bool fundo, bool somar)
+QString Html::pesquisar(const QString &texto, const QString &termo, QObject *labelOcorrencias, bool fundo, bool somar)
 {
     int quantidade = 0;
     QString saida;
@@ -223,14 +223,14 @@ QString Html::pesquisar(const QString &texto, const QString &termo, QLabel *labe
     if (somar)
         ocorrencias += quantidade;
     if (labelOcorrencias)
-        labelOcorrencias->setText(textoOcorrencias(quantidade));
+        labelOcorrencias->setProperty("text", textoOcorrencias(quantidade));
     return saida;
 }
 
-void Html::mostrarOcorrencias(QLabel *labelOcorrencias)
+void Html::mostrarOcorrencias(QObject *labelOcorrencias)
 {
     if (labelOcorrencias)
-        labelOcorrencias->setText(textoOcorrencias(ocorrencias));
+        labelOcorrencias->setProperty("text", textoOcorrencias(ocorrencias));
 }
 
 QString Html::textoOcorrencias(int quantidade)
@@ -341,7 +341,7 @@ QString Html::cleanSuper(const QString &texto)
     return web.replace(u"</P>"_s, u"</p>"_s);
 }
 
-QString Html::getMensagemChat(const platform::Value &mensagem)
+QString Html::getMensagemChat(platform::Value &mensagem)
 {
     // The colour lands inside an attribute and the nick in the line's mark-up, both as a peer sent them: the colour
     // must be one, and the nick shows as text.

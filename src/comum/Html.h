@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 #include <QString>
 
-class QLabel;
+class QObject;
 
 namespace comum {
 
@@ -24,11 +24,12 @@ public:
     // The text with every occurrence of `termo` highlighted, ignoring case and Portuguese accents; occurrences
     // inside a tag or a script are left alone. With `fundo` the highlight is a red background instead of red, big,
     // bold and underlined letters. `somar` adds the count to `ocorrencias`. When a search bar's occurrences label is
-    // given, it receives textoOcorrencias(count). An empty term changes nothing and counts 0.
-    static QString pesquisar(const QString &texto, const QString &termo, QLabel *labelOcorrencias = nullptr,
+    // given, it receives textoOcorrencias(count) as its "text" property (a QLabel or any label of the app). An empty
+    // term changes nothing and counts 0.
+    static QString pesquisar(const QString &texto, const QString &termo, QObject *labelOcorrencias = nullptr,
                              bool fundo = false, bool somar = false);
     // Writes textoOcorrencias(ocorrencias) into the label; nothing without one.
-    static void mostrarOcorrencias(QLabel *labelOcorrencias = nullptr);
+    static void mostrarOcorrencias(QObject *labelOcorrencias = nullptr);
     // "Nenhuma ocorrência", "1 Ocorrência", "5 Ocorrências" in the current language.
     static QString textoOcorrencias(int quantidade);
 
@@ -58,7 +59,7 @@ public:
 
     // The rich-text line of a chat message record, which is completed in place: `cornome` (a colour "#RRGGBB"),
     // `apelido` and `mensagem` (with links and line breaks) are written back.
-    static QString getMensagemChat(const platform::Value &mensagem);
+    static QString getMensagemChat(platform::Value &mensagem);
     // The addresses in a text as links; an address that starts with a quote (already inside an attribute or a
     // quotation) is left alone.
     static QString autoLink(const QString &texto);

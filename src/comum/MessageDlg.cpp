@@ -4,10 +4,10 @@
 #include "comum/Imagens.h"
 #include "comum/language.h"
 #include "controls/Button.h"
-#include "platform/Fonts.h"
-#include "platform/NavigatorApplication.h"
-#include "platform/Opacity.h"
-#include "platform/View.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/NavigatorApplication.h"
+#include "platform/shell/Opacity.h"
+#include "platform/shell/View.h"
 
 #include <QCheckBox>
 #include <QFrame>

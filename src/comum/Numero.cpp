@@ -1,7 +1,6 @@
 #include "comum/Numero.h"
 
-#include "comum/Utils.h"
-#include "korvana/KorvanaMobile.h"
+#include "comum/Sessao.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -28,8 +27,8 @@ QString trocaPrimeiraVirgula(QString texto)
 
 bool Numero::ingles()
 {
-    const korvana::KorvanaMobile *app = Utils::application();
-    return app && app->idioma == QLatin1String("en_US");
+    const Sessao *sessao = Sessao::atual();
+    return sessao && sessao->idioma == QLatin1String("en_US");
 }
 
 QString Numero::separadorMilhar()

@@ -1,8 +1,8 @@
 #include "comum/Permissao.h"
 
+#include "comum/Sessao.h"
 #include "comum/Utils.h"
 #include "comum/language.h"
-#include "korvana/KorvanaMobile.h"
 
 namespace comum {
 
@@ -12,14 +12,14 @@ constexpr quint32 BitAdministrador = 2;
 
 bool multiUnidades()
 {
-    const korvana::KorvanaMobile *app = Utils::application();
-    return app && app->multiUnidades;
+    const Sessao *sessao = Sessao::atual();
+    return sessao && sessao->multiUnidades;
 }
 
 bool administradorGeral()
 {
-    const korvana::KorvanaMobile *app = Utils::application();
-    return app && app->administradorGeral;
+    const Sessao *sessao = Sessao::atual();
+    return sessao && sessao->administradorGeral;
 }
 
 } // namespace
@@ -68,8 +68,8 @@ bool Permissao::isAdministradorOrAdministradorLocal()
 
 bool Permissao::podeCadastrarUnidades()
 {
-    const korvana::KorvanaMobile *app = Utils::application();
-    return isAdministradorGeral() && app->cadastroUnidades;
+    const Sessao *sessao = Sessao::atual();
+    return isAdministradorGeral() && sessao->cadastroUnidades;
 }
 
 QString Permissao::frasePermissao()

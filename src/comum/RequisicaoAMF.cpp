@@ -1,8 +1,8 @@
 #include "comum/RequisicaoAMF.h"
 
+#include "comum/Sessao.h"
 #include "comum/Utils.h"
-#include "korvana/KorvanaMobile.h"
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 
 namespace comum {
 
@@ -25,9 +25,9 @@ bool RequisicaoAMF::marcaSemAlerta(const QString &folder, const QString &metodo,
     return !showWait && folder != QLatin1StringView("login") && metodo != QLatin1StringView("getIdle");
 }
 
-void RequisicaoAMF::escreveEnvelope(const Value &objeto)
+void RequisicaoAMF::escreveEnvelope(Value &objeto)
 {
-    const korvana::KorvanaMobile *app = Utils::application();
+    const Sessao *sessao = Sessao::atual();
     const Value perfil = Utils::userLogged();
     const Value grupo = perfil.isRecord() ? perfil["codgrupoacesso"] : Value();
 
@@ -35,12 +35,12 @@ void RequisicaoAMF::escreveEnvelope(const Value &objeto)
     objeto.set(QStringLiteral("codgrupoacesso"), grupo.truthy() ? grupo : Value(""));
     objeto.set(QStringLiteral("empresalogada"), Utils::glbEmpresaLogada());
     objeto.set(QStringLiteral("horacliente"), platform::Device::clockMs());
-    objeto.set(QStringLiteral("ativo"), app && app->ativo);
-    objeto.set(QStringLiteral("timezone"), app ? app->timezone : Value(""));
-    objeto.set(QStringLiteral("idioma"), app ? app->idioma : QString());
+    objeto.set(QStringLiteral("ativo"), sessao && sessao->ativo);
+    objeto.set(QStringLiteral("timezone"), sessao ? sessao->timezone : Value(""));
+    objeto.set(QStringLiteral("idioma"), sessao ? sessao->idioma : QString());
     objeto.set(QStringLiteral("mobile"), true);
-    objeto.set(QStringLiteral("versaomobile"), app ? app->VERSAO : QString());
-    objeto.set(QStringLiteral("osmobile"), app ? app->OS : QString());
+    objeto.set(QStringLiteral("versaomobile"), sessao ? sessao->VERSAO : QString());
+    objeto.set(QStringLiteral("osmobile"), sessao ? sessao->OS : QString());
 }
 
 } // namespace comum

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 #include <QString>
 
@@ -22,7 +22,7 @@ public:
 
     // The common envelope, read from the session at this moment: codusuario, codgrupoacesso, empresalogada,
     // horacliente (the device clock in ms), ativo, timezone, idioma, mobile, versaomobile, osmobile.
-    static void escreveEnvelope(const platform::Value &objeto);
+    static void escreveEnvelope(platform::Value &objeto);
 
     // Background requests (without the busy indicator) are marked so, except sign-in's and the idle probe.
     static bool marcaSemAlerta(const QString &folder, const QString &metodo, bool showWait);

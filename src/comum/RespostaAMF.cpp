@@ -1,29 +1,12 @@
 #include "comum/RespostaAMF.h"
 
-#include "platform/Device.h"
-#include "platform/Envelope.h"
-#include "platform/GatewayCall.h"
+#include "platform/device/Device.h"
 
 #include <cmath>
 
 namespace comum {
 
 using platform::Value;
-
-platform::Result<RespostaAMF> RespostaAMF::abre(const platform::Envelope &envelope, const Value &resultado)
-{
-    using R = platform::Result<RespostaAMF>;
-    const platform::Result<QByteArray> bytes = platform::GatewayCall::replyBytes(resultado);
-    if (!bytes)
-        return bytes.error();
-    platform::Result<Value> registro = envelope.unseal(bytes.value());
-    if (!registro)
-        return registro.error();
-    if (!registro.value().isRecord())
-        return R::failure(QStringLiteral("the gateway's reply is not a record (%1)")
-                              .arg(QLatin1StringView(registro.value().kindName())));
-    return RespostaAMF(std::move(registro).value());
-}
 
 bool RespostaAMF::temSincronia() const
 {
@@ -32,7 +15,7 @@ bool RespostaAMF::temSincronia() const
         && (timezone.isNumber() || timezone.truthy());
 }
 
-void RespostaAMF::sincroniza(const Value &perfil) const
+void RespostaAMF::sincroniza(Value &perfil) const
 {
     if (!perfil.isRecord() || !temSincronia())
         return;

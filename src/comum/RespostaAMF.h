@@ -1,11 +1,6 @@
 #pragma once
 
-#include "platform/Result.h"
-#include "platform/Value.h"
-
-namespace platform {
-class Envelope;
-}
+#include "platform/wire/Value.h"
 
 namespace comum {
 
@@ -15,10 +10,6 @@ namespace comum {
 class RespostaAMF
 {
 public:
-    // Opens the gateway call's result: a byte array deciphered, inflated and parsed as the JSON of a record.
-    // Fails clearly at the first step that does not hold.
-    static platform::Result<RespostaAMF> abre(const platform::Envelope &envelope, const platform::Value &resultado);
-
     explicit RespostaAMF(platform::Value registro)
         : m_registro(std::move(registro))
     { }
@@ -34,7 +25,7 @@ public:
     // Copies the server's clock into the profile and starts the clock's measurement afresh from now:
     // sincronia, sincroniaAmazon, timezone, sincroniaanterior, then dataservidor and dataservidoranterior as the
     // server time now in whole seconds. Does nothing for a reply without the clock or a profile that is not a record.
-    void sincroniza(const platform::Value &perfil) const;
+    void sincroniza(platform::Value &perfil) const;
 
 private:
     platform::Value m_registro;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/LocalStore.h"
-#include "platform/Value.h"
+#include "platform/device/LocalStore.h"
+#include "platform/wire/Value.h"
 
 #include <QString>
 

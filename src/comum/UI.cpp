@@ -1,6 +1,6 @@
 #include "comum/UI.h"
 
-#include "platform/Opacity.h"
+#include "platform/shell/Opacity.h"
 
 #include <QAbstractButton>
 #include <QWidget>

@@ -1,30 +1,31 @@
 #include "comum/Utils.h"
 
-#include "korvana/KorvanaMobile.h"
+#include "comum/Sessao.h"
 
 namespace comum {
 
-korvana::KorvanaMobile *Utils::application()
+QObject *Utils::application()
 {
-    return korvana::KorvanaMobile::instance();
+    const Sessao *sessao = Sessao::atual();
+    return sessao ? sessao->parent() : nullptr;
 }
 
 platform::Value Utils::userLogged()
 {
-    const korvana::KorvanaMobile *app = application();
-    return app ? app->aUserLogged : platform::Value();
+    const Sessao *sessao = Sessao::atual();
+    return sessao ? sessao->aUserLogged : platform::Value();
 }
 
 platform::Value Utils::CodUsuarioLogado()
 {
-    const korvana::KorvanaMobile *app = application();
-    return app ? app->CodUsuarioLogado : platform::Value::null();
+    const Sessao *sessao = Sessao::atual();
+    return sessao ? sessao->CodUsuarioLogado : platform::Value::null();
 }
 
 QString Utils::glbEmpresaLogada()
 {
-    const korvana::KorvanaMobile *app = application();
-    return app ? app->glbEmpresaLogada : QString();
+    const Sessao *sessao = Sessao::atual();
+    return sessao ? sessao->glbEmpresaLogada : QString();
 }
 
 qint64 Utils::CodUnidadeDefault()

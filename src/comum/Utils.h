@@ -1,24 +1,23 @@
 #pragma once
 
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 #include <QString>
 
-namespace korvana {
-class KorvanaMobile;
-}
+class QObject;
 
 namespace comum {
 
-// Static accessors of the signed-in session, used everywhere. No state of their own: each reads the application
-// object at the moment of the call.
+// Static accessors of the signed-in session, used everywhere. No state of their own: each reads the session
+// (comum::Sessao) at the moment of the call.
 class Utils
 {
 public:
     Utils() = delete;
 
-    // The one application object; null only outside a running app (in tests between application objects).
-    static korvana::KorvanaMobile *application();
+    // The one application object, the owner of the session; null only outside a running app (in tests between
+    // application objects). Code of the app's own layer reaches it typed through korvana::KorvanaMobile::instance().
+    static QObject *application();
     // The installed profile; absent before the first profile installation (a logout does not remove it).
     static platform::Value userLogged();
     // The signed-in user's code; null before the first successful sign-in.

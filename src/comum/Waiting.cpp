@@ -1,17 +1,14 @@
 #include "comum/Waiting.h"
 
-#include "platform/BusyOverlay.h"
-#include "platform/NavigatorApplication.h"
+#include "platform/shell/BusyOverlay.h"
+#include "platform/shell/NavigatorApplication.h"
 
 namespace comum {
 
-void Waiting::show(QObject *container, bool showCursorBusy, bool flag1, bool flag2, bool flag3)
+void Waiting::show(QObject *container, bool showCursorBusy)
 {
     Q_UNUSED(container)
     Q_UNUSED(showCursorBusy)
-    Q_UNUSED(flag1)
-    Q_UNUSED(flag2)
-    Q_UNUSED(flag3)
     platform::NavigatorApplication *app = platform::NavigatorApplication::current();
     if (!app)
         return;

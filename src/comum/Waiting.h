@@ -11,9 +11,8 @@ class Waiting
 public:
     Waiting() = delete;
 
-    // The asking component and the flags are accepted and have no effect.
-    static void show(QObject *container = nullptr, bool showCursorBusy = true, bool flag1 = true, bool flag2 = true,
-                     bool flag3 = true);
+    // The asking component and the busy-cursor flag are accepted and have no effect.
+    static void show(QObject *container = nullptr, bool showCursorBusy = true);
     static void hide(QObject *container = nullptr);
 };
 

@@ -1,6 +1,6 @@
 #include "controls/Button.h"
 
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 #include "skins/Skin.h"
 #include "skins/StyleValues.h"
 

@@ -2,7 +2,7 @@
 
 #include "controls/FocusBorder.h"
 #include "controls/TextInput.h"
-#include "platform/RecordList.h"
+#include "platform/shell/RecordList.h"
 #include "skins/ComboBoxSkin.h"
 #include "skins/SkinnableButton.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/TextInput.h"
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 #include "skins/SkinPartProvider.h"
 #include "skins/SkinnableButton.h"
 #include "skins/SkinnableComponent.h"

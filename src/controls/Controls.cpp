@@ -1,7 +1,7 @@
 #include "controls/Controls.h"
 
-#include "platform/NavigatorApplication.h"
-#include "platform/View.h"
+#include "platform/shell/NavigatorApplication.h"
+#include "platform/shell/View.h"
 
 namespace controls {
 

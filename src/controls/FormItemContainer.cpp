@@ -1,6 +1,6 @@
 #include "controls/FormItemContainer.h"
 
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 
 #include <QApplication>
 #include <QEvent>

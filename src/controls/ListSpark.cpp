@@ -1,7 +1,7 @@
 #include "controls/ListSpark.h"
 
 #include "controls/FocusBorder.h"
-#include "platform/RecordListModel.h"
+#include "platform/shell/RecordListModel.h"
 #include "skins/LabelItemRenderer.h"
 #include "skins/LookParts.h"
 #include "skins/SkinnableScrollBar.h"

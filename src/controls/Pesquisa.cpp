@@ -2,7 +2,7 @@
 
 #include "controls/Button.h"
 #include "controls/TextInput.h"
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 
 #include <QHBoxLayout>
 

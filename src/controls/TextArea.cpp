@@ -1,6 +1,6 @@
 #include "controls/TextArea.h"
 
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

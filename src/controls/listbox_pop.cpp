@@ -3,8 +3,8 @@
 #include "comum/language.h"
 #include "controls/Button.h"
 #include "controls/ListSpark.h"
-#include "platform/Fonts.h"
-#include "platform/Opacity.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/Opacity.h"
 #include "skins/SkinGroup.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "korvana/CacheFotosColaboradores.h"
 
-#include "platform/LocalStore.h"
-#include "platform/Settings.h"
+#include "platform/device/LocalStore.h"
+#include "platform/wire/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>

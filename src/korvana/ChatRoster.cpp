@@ -10,12 +10,12 @@ namespace korvana {
 
 using platform::Value;
 
-Value ChatRoster::monta(const Value &operadores, const Value &perfil, const Value &codUsuarioLogado, bool haTransporte)
+Value ChatRoster::monta(Value &operadores, const Value &perfil, const Value &codUsuarioLogado, bool haTransporte)
 {
     const Value status = perfil[u"inf_chat"][u"status"];
     const Value colaboradores = perfil[u"colaboradores"];
     std::vector<Value> mantidos;
-    for (const Value &operador : operadores.items()) {
+    for (Value operador : operadores.items()) {
         operador.set(QStringLiteral("nomeSort"), comum::StringUtil::retirarAcentos(operador[u"nome"].toText()));
         operador.set(QStringLiteral("descricaoStatus"),
                      comum::ArrayUtil::searchArray(status, QStringLiteral("codstatus"), QStringLiteral("descricao"),
@@ -43,7 +43,7 @@ Value ChatRoster::monta(const Value &operadores, const Value &perfil, const Valu
     return Value::list(std::move(mantidos));
 }
 
-int ChatRoster::marcaMensagensNovas(const Value &fila, const Value &roster)
+int ChatRoster::marcaMensagensNovas(const Value &fila, Value &roster)
 {
     if (!fila.isList() || !roster.isList())
         return 0;
@@ -51,7 +51,7 @@ int ChatRoster::marcaMensagensNovas(const Value &fila, const Value &roster)
     int marcas = 0;
     for (const Value &mensagem : fila.items()) {
         const Value remetente = mensagem[u"codusuario"];
-        for (const Value &entrada : roster.items()) {
+        for (Value entrada : roster.items()) {
             if (!entrada[u"codusuario"].looseEquals(remetente))
                 continue;
             entrada.set(QStringLiteral("msgnova"), true);

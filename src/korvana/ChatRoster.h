@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 namespace korvana {
 
@@ -18,12 +18,12 @@ public:
     // may use the communicator (bit 4 of its `modulosnegados` clear). With a transport held an entry is known by its
     // `codusuario` and the signed-in user's own entry is left out; without one, by its `codigo` less the first two
     // characters. Codes compare loosely.
-    static platform::Value monta(const platform::Value &operadores, const platform::Value &perfil,
+    static platform::Value monta(platform::Value &operadores, const platform::Value &perfil,
                                  const platform::Value &codUsuarioLogado, bool haTransporte);
 
     // Marks the roster's entries from which messages wait in `fila`: for each queued message and each entry of its
     // sender, `msgnova` true and `countmessage` the length of the queue. Answers how many marks were made.
-    static int marcaMensagensNovas(const platform::Value &fila, const platform::Value &roster);
+    static int marcaMensagensNovas(const platform::Value &fila, platform::Value &roster);
 
     // The bit of `modulosnegados` that denies the communicator.
     static constexpr qint64 BitComunicador = 4;

@@ -3,9 +3,10 @@
 #include "comum/Imagens.h"
 #include "comum/SharedObject.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/CredentialStore.h"
-#include "platform/Fonts.h"
-#include "platform/ViewNavigator.h"
+#include "korvana/ModuleAlerts.h"
+#include "platform/device/CredentialStore.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/ViewNavigator.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -131,7 +132,7 @@ void Configuracoes::lblLogout_clickHandler()
     app->strCaminhoGateway = KorvanaMobile::caminhoGatewayPadrao();
     app->glbEmpresaLogada = EmpresaCentral;
     app->isLogado = false;
-    app->pblParaAlertasModulos();
+    app->alertas().pblParaAlertasModulos();
     app->pblSairSistemaApplication();
 
     // Nothing of the ended sign-in stays below the sign-in view.

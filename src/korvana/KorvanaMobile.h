@@ -1,32 +1,31 @@
 #pragma once
 
 #include "comum/Imagens.h"
+#include "comum/Sessao.h"
 #include "comum/SharedObject.h"
 #include "korvana/CacheFotosColaboradores.h" // co-worker photo cache
-#include "platform/NavigatorApplication.h"
-#include "platform/Value.h"
+#include "platform/shell/NavigatorApplication.h"
+#include "platform/wire/Value.h"
 
-#include <QProperty>
 #include <QString>
 
 #include <memory>
 
 class QTimer;
 
-namespace platform {
-class View;
-}
-namespace skins {
-class SkinnableButton;
-}
-
 namespace korvana {
 
+class ChatState;
+class ModuleAlerts;
+class PushRegistration;
 class RelogioServidor;
 
-// The application object: the view-navigator window of the app, alive from launch to exit, and the holder of what
-// the whole app shares: the sign-in session, the profile, the custom-form definitions, the login store. Its first
-// view is "Login"; start() runs the start-up (locInicioApp) and shows it. Other parts reach it through instance().
+// The application object: the view-navigator window of the app, alive from launch to exit. It owns the sign-in
+// session (comum::Sessao) and installs the profile with its server clock; it keeps the custom-form definitions and
+// the login store, runs the start-up and asks for notifications when the app becomes active. The chat state, the
+// modules' blink timers and push registration are classes of their own that it holds; the modules register their
+// screens themselves (Modulos). Its first view is "Login"; start() runs the start-up (locInicioApp) and shows it.
+// Other parts of this layer reach it through instance().
 //
 // Fields that come from the server are loosely typed where the server may send any kind (platform::Value); "none"
 // below is a null QString, a null Value or an absent Value.
@@ -55,25 +54,29 @@ public:
     static inline const QString CHAVE_SENHA = QStringLiteral("pass");
     static inline const QString EMPRESA_CENTRAL = QStringLiteral("drs");
 
+private:
+    // Declared before the session's fields below, which name its members.
+    comum::Sessao *const m_sessao = new comum::Sessao(this);
+
+public:
     // --- Sign-in session ---
-    // Code of the signed-in user; null (sent so) before the first sign-in, kept by logout.
-    platform::Value CodUsuarioLogado = platform::Value::null();
-    // Company code under which requests are made; none until sign-in.
-    QString glbEmpresaLogada;
-    // Address of the gateway that every request goes to.
-    QString strCaminhoGateway;
-    // Language code "pt_BR", "en_US" or "es_MX"; "" while none is known. The catalogue lookup follows it.
-    QString idioma = QStringLiteral("");
-    // Time zone given by the sign-in reply.
-    platform::Value timezone = platform::Value("");
-    bool ativo = false; // the company is active
-    bool multiUnidades = false; // the company works with several business units
-    bool cadastroUnidades = false; // business units may be registered
-    bool administradorGeral = false; // the user is the general administrator
+    // The session that the shared services read (see comum::Sessao for each field); its fields stand here too
+    // under the names the rest of the app knows them by.
+    comum::Sessao &sessao() const { return *m_sessao; }
+    platform::Value &CodUsuarioLogado = m_sessao->CodUsuarioLogado;
+    QString &glbEmpresaLogada = m_sessao->glbEmpresaLogada;
+    QString &strCaminhoGateway = m_sessao->strCaminhoGateway;
+    QString &idioma = m_sessao->idioma;
+    platform::Value &timezone = m_sessao->timezone;
+    bool &ativo = m_sessao->ativo;
+    bool &multiUnidades = m_sessao->multiUnidades;
+    bool &cadastroUnidades = m_sessao->cadastroUnidades;
+    bool &administradorGeral = m_sessao->administradorGeral;
+    QString &VERSAO = m_sessao->VERSAO;
+    QString &OS = m_sessao->OS;
+    platform::Value &aUserLogged = m_sessao->aUserLogged;
     bool autoLogin = false; // nothing sets it; sign-in sends it as is
     bool isLogado = false; // a user is signed in on this device
-    QString VERSAO = QStringLiteral(""); // version of the app sent with requests; "" on a desktop run
-    QString OS = QStringLiteral(""); // platform word: "ios", "android", or "" on a desktop run
     bool isTablet = false; // the screen's diagonal is 7 inches or more
     QString strCaminhoFotosPequenas; // URL prefix of the co-workers' small photos
     QString strCaminhoFotosGrandes; // URL prefix of the co-workers' large photos
@@ -83,8 +86,6 @@ public:
     QString ChatCodigoUsuario = QStringLiteral(""); // chat user code, set when a chat transport connects
 
     // --- Profile and shared state ---
-    // The signed-in user's profile record; absent until a profile is installed.
-    platform::Value aUserLogged;
     // Custom-form definitions by form name.
     platform::Value aCustom = platform::Value::record();
     // The login store "PindoroLogin_2"; none until start-up.
@@ -100,111 +101,20 @@ public:
     QTimer *timerIdle = nullptr;
     QTimer *timerDataHora = nullptr;
 
-    // --- Chat roster and module blink timers ---
-    // (The conversation model `comunicador` comes with the communicator.)
-    // The operators that the chat server reports as connected: the transport's own list; null when none.
-    platform::Value aOperadores = platform::Value::null();
-    // The entries of aOperadores that the roster keeps, in roster order; null when none.
-    platform::Value aOperadoresComPermissaoComunicador = platform::Value::null();
-    // The roster that the chat screen shows: a new list of those entries at every rebuild; null when none is held.
-    platform::Value dpColaboradores = platform::Value::null();
-    // Chat messages received for conversations not on screen, oldest first. The one list of the app's life: it is
-    // changed in place, never replaced.
-    const platform::Value oMsgNova = platform::Value::list();
-    // Raised by every unread mark; the conversation window sets it back to 0.
-    int countMessage = 0;
-    // The chat status button that every view inherits as its action content: its label is the chat status
-    // ("CHAT OFFLINE" until a transport connects), its look's colour follows colorchat, and a tap opens the chat
-    // screen ComunicadorView.
-    skins::SkinnableButton *btnStatusConexao = nullptr;
-    // Caption of the chat screen's connect button, and the chat status colour as 0xRRGGBB; the transports write both.
-    QProperty<QString> labelConexao{QStringLiteral("Conectar")};
-    QProperty<quint32> colorchat{0xC1392B};
-    // The blink timers, stopped until something starts them, each with the colour its handler alternates between
-    // white (0xFFFFFF) and the alert red (0xFF6666) while it runs; the main menu reads them. timerChat (500 ms) is
-    // the communicator's, started when a chat message is queued; the others (300 ms) are the notes, help-desk,
-    // internal-request, task, forum and knowledge-base modules'.
-    QTimer *timerChat = nullptr;
-    quint32 chatColor = 0xFFFFFF;
-    QTimer *recadoTimer = nullptr;
-    quint32 recadoColor = 0xFFFFFF;
-    QTimer *ticketTimer = nullptr;
-    quint32 ticketColor = 0xFFFFFF;
-    QTimer *ticketInternoTimer = nullptr;
-    quint32 internoColor = 0xFFFFFF;
-    QTimer *alertaTimer = nullptr;
-    quint32 alertaColor = 0xFFFFFF;
-    QTimer *forumTimer = nullptr;
-    quint32 forumColor = 0xFFFFFF;
-    QTimer *conhecimentoTimer = nullptr;
-    quint32 conhecimentoColor = 0xFFFFFF;
+    // --- What the app's parts share, each in a class of its own ---
+    // The chat roster, the unread chat messages and the chat status (with the action bar's status button).
+    ChatState &chat() const { return *m_chat; }
+    // The modules' blink timers and what starts and stops them.
+    ModuleAlerts &alertas() const { return *m_alertas; }
 
-    // Rebuilds the roster from aOperadores; the transport calls it after every change of its list.
+    // Rebuilds the chat roster; the transport calls it after every change of its list.
     void pblOperadoresSync();
-    // Stops timerChat and marks the roster's entries from which unread messages wait in oMsgNova.
+    // Marks the roster's entries from which unread messages wait.
     void pblOperadoresMensagemNova();
-    // Logout: drops the roster, disconnects the chat when the status button reads online, lets the transport go and
-    // empties oMsgNova, so that nothing of the chat of the ended session reaches the next one.
+    // Logout's clean-up of the chat, and of a push registration still under way.
     void pblSairSistemaApplication();
-    // The tick handlers of the blink timers, attached to their timers for the app's life.
-    void comunicadorTimerHandler();
-    void recadoTimerHandler();
-    void ticketTimerHandler();
-    void ticketInternoTimerHandler();
-    void alertaTimerHandler();
-    void forumTimerHandler();
-    void conhecimentoTimerHandler();
-
-signals:
-    // dpColaboradores was rebuilt or dropped.
-    void dpColaboradoresChanged();
-
-private:
-    void locCriaChat();
-    QPropertyNotifier m_notificaCorChat;
-
-public:
-    // --- end of chat roster and module blink timers ---
-
-    // --- Push registration ---
-    // Registers the device for push notifications after a sign-in and then shows the first view: the main menu, or
-    // the notifications list when notifications wait for a device registered before. However the registration ends
-    // (declined, failed, a failing request), the signed-in user reaches one of them, once per sign-in. Without push
-    // support the main menu comes at once.
+    // Registers the device for push notifications after a sign-in; the main menu or the notifications list follows.
     void pblPushRegister();
-
-private:
-    enum class EstadoPush { Inativo, AguardandoToken, TratandoToken };
-    void evtPushToken(const QString &token);
-    void evtPushFalhou();
-    void evtNotificacaoSelecionada(const platform::Value &payload);
-    void locTokenRecebido(const QString &token, int geracao);
-    void locCadastraToken(const QString &token, int geracao);
-    void locMostraPrimeiraView(const QString &className, int geracao);
-
-    // Where this sign-in's registration stands; each sign-in starts a new generation, so that a late answer of an
-    // earlier one shows nothing.
-    EstadoPush m_estadoPush = EstadoPush::Inativo;
-    int m_geracaoPush = 0;
-
-public:
-    // --- end of push registration ---
-
-    // --- Module blink timers: what starts and stops them ---
-    // Starts the blink timer of every module that the notifications name, unless it runs already: `notificacoes` is
-    // the data of a notifications reply (a list of entries, a lone entry, or a reply marked vazio, which names none)
-    // or the record of a selected push notification. An entry names its module by `recurso`: "r" notes, "f" forum,
-    // "t" tasks, "i", "m", "p" and "l" knowledge base, "s" internal requests, "h" help desk; other codes blink nothing.
-    // A module's timer stops, its colour white again, once its menu or its alert list is on screen.
-    void pblAlertaModulos(const platform::Value &notificacoes);
-    // Stops every module blink timer, colours white (logout: a next sign-in starts without the old alerts).
-    void pblParaAlertasModulos();
-
-private:
-    void locAlertaVisto(const platform::View *view);
-
-public:
-    // --- end of module blink timers ---
 
     // --- Logout ---
     // The gateway address of start-up: the central gateway on a phone or tablet, the local development gateway on a
@@ -237,6 +147,10 @@ public:
     void reiniciaTimerIdle();
 
 private:
+    ChatState *const m_chat;
+    ModuleAlerts *const m_alertas;
+    PushRegistration *const m_push;
+
     void locInstalaPerfil(const platform::Value &perfil);
     void lisTimerDataHora();
     // Tells the server that the clock failed, without the busy indicator.

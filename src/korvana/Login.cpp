@@ -9,11 +9,12 @@
 #include "korvana/CacheFotosColaboradores.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/comunicador/Chat.h"
-#include "platform/BusyOverlay.h"
-#include "platform/CredentialStore.h"
-#include "platform/Digest.h"
-#include "platform/Fonts.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/CredentialStore.h"
+#include "platform/shell/BusyOverlay.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/ViewNavigator.h"
+#include "platform/wire/Digest.h"
+#include "platform/wire/GatewayJob.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -249,7 +250,7 @@ void Login::locEntrar()
     pblLoginSistema(locRequisicao());
 }
 
-void Login::pblLoginSistema(const Value &requisicao)
+void Login::pblLoginSistema(Value requisicao)
 {
     if (m_logando)
         return;
@@ -265,11 +266,10 @@ void Login::pblLoginSistema(const Value &requisicao)
 
     aplicacao->glbEmpresaLogada = EmpresaCentral;
     aplicacao->strCaminhoGateway = KorvanaMobile::caminhoGatewayPadrao();
+    m_rede = platform::GatewayJob::sharedNetwork();
     comum::AMF::send(this, QStringLiteral("login"), QStringLiteral("getDominio"),
                      [this](const Value &data) { lisGetDominio(data); }, m_requisicao,
-                     {.getError = [this](const Value &) {
-                         locEspera();
-                     }});
+                     {.getError = [this](const Value &) { locEspera(); }, .rede = m_rede});
 }
 
 QString Login::pblGetGateway(const QString &dominio)
@@ -311,6 +311,7 @@ void Login::lisGetDominio(const Value &data)
     if (gateway.isEmpty()) {
         // Nowhere safe to send the password: a failed call, as far as the user can tell.
         comum::MessageDlg::erro(comum::language::lg(TextoErroDados));
+        m_rede.reset();
         locEspera();
         return;
     }
@@ -320,11 +321,10 @@ void Login::lisGetDominio(const Value &data)
     aplicacao->glbEmpresaLogada = semBrancos(
         digitada.isEmpty() ? aplicacao->myShared->getValorCampo(QStringLiteral("sigla")).toText() : digitada);
 
+    // The last round trip: the manager goes with it.
     comum::AMF::send(this, QStringLiteral("login"), QStringLiteral("getLogin"),
                      [this](const Value &resposta) { lisGetLogin(resposta); }, m_requisicao,
-                     {.getError = [this](const Value &) {
-                         locEspera();
-                     }});
+                     {.getError = [this](const Value &) { locEspera(); }, .rede = std::exchange(m_rede, {})});
 }
 
 void Login::lisGetLogin(const Value &data)
@@ -404,6 +404,7 @@ void Login::locRecusa(const QString &mensagem)
 void Login::locEspera()
 {
     m_logando = false;
+    m_rede.reset();
     bi->hide();
     vExterno->show();
     vGroupExterno->show();

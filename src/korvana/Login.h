@@ -1,12 +1,15 @@
 #pragma once
 
-#include "platform/Result.h"
-#include "platform/Value.h"
-#include "platform/View.h"
+#include "platform/shell/View.h"
+#include "platform/wire/Result.h"
+#include "platform/wire/Value.h"
 
 #include <QString>
 
+#include <memory>
+
 class QLineEdit;
+class QNetworkAccessManager;
 
 namespace controls {
 class Button;
@@ -40,7 +43,7 @@ public:
     void locEntrar();
     // Starts a sign-in with a request holding `email` and `senha` (the MD5 hex of the password); the other fields
     // are added here. Ignored while a sign-in of this view runs.
-    void pblLoginSistema(const platform::Value &requisicao);
+    void pblLoginSistema(platform::Value requisicao);
     // The gateway address for a company's domain: "http://<domain>/korvana/services/handlernew.php" for a domain
     // that begins with "localhost" (a ":port" of digits allowed), else "http://www.<domain>/services/handlernew.php".
     // A domain that is not a host name (dot-separated labels of letters, digits and hyphens) gives a null text.
@@ -82,6 +85,8 @@ private:
     bool m_tablet = false;
     bool m_logando = false;
     platform::Value m_requisicao;
+    // The network manager of this sign-in's two round trips.
+    std::shared_ptr<QNetworkAccessManager> m_rede;
 };
 
 } // namespace korvana

@@ -2,10 +2,14 @@
 
 #include "comum/AMF.h"
 #include "comum/Utils.h"
-#include "korvana/BlinkTimers.h"
+#include "korvana/BlinkTimer.h"
+#include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/BusyOverlay.h"
-#include "platform/ViewNavigator.h"
+#include "korvana/ModuleAlerts.h"
+#include "korvana/Modulo.h"
+#include "korvana/Modulos.h"
+#include "platform/shell/BusyOverlay.h"
+#include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
 
 #include <QGridLayout>
@@ -14,16 +18,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace korvana {
 
 using platform::Value;
 
 namespace {
-
-// The four tiles that open the module's unread alerts while its blink timer runs.
-enum class Atalho { Nenhum, Tarefas, Conhecimento, Solicitacoes, HelpDesk };
 
 // The layouts, in the order of a tile's button names.
 enum Layout { PortraitPhone, PortraitTablet, LandscapePhone, LandscapeTablet };
@@ -48,125 +47,6 @@ constexpr Medidas MedidasPhone{{88, 96}, {150, 160}, 12, 8};
 constexpr Medidas MedidasTablet{{150, 160}, {260, 280}, 24, 20};
 
 constexpr int LadoBi = 64;
-
-} // namespace
-
-// One tile of the menu, the same in both orientations but for its button names.
-struct MenuView::Tile
-{
-    QString legenda;
-    QString look; // the normal look
-    QString lookAlerta; // "" for the customer tiles, which have none
-    std::array<const char *, 4> nomes; // the button of each layout (null: unnamed)
-    bool paisagem; // the tile is in the landscape layouts too
-    QString alvo; // the view the tile opens (the module's menu for the shortcut tiles)
-    QString formulario; // for the customer tiles: the company-defined form opened in search mode
-    Atalho atalho;
-    // The module's blink timer and colour; null for the communicator and the customer tiles.
-    QTimer *KorvanaMobile::*timer;
-    quint32 KorvanaMobile::*cor;
-};
-
-namespace {
-
-using Tile = MenuView::Tile;
-
-const std::array<Tile, 9> &tiles()
-{
-    static const std::array<Tile, 9> lista = {{
-        {QStringLiteral("Comunicador"),
-         QStringLiteral("TDrsButtonComunicador"),
-         QStringLiteral("TDrsComunicadorAlerta"),
-         {"btnComunicadorpp", "btnComunicadorpt", nullptr, nullptr},
-         false,
-         QStringLiteral("ComunicadorView"),
-         {},
-         Atalho::Nenhum,
-         nullptr,
-         nullptr},
-        {QStringLiteral("Recados"),
-         QStringLiteral("TDrsButtonRecados"),
-         QStringLiteral("TDrsRecadosAlerta"),
-         {"btnRecadospp", "btnRecadospt", "btnRecadoslp", "btnRecadoslt"},
-         true,
-         QStringLiteral("RecadosView"),
-         {},
-         Atalho::Nenhum,
-         &KorvanaMobile::recadoTimer,
-         &KorvanaMobile::recadoColor},
-        {QStringLiteral("Fórum"),
-         QStringLiteral("TDrsButtonForum"),
-         QStringLiteral("TDrsForumAlerta"),
-         {"btnForumpp", "btnForumpt", "btnForumlp", "btnForumlt"},
-         true,
-         QStringLiteral("ForumView"),
-         {},
-         Atalho::Nenhum,
-         &KorvanaMobile::forumTimer,
-         &KorvanaMobile::forumColor},
-        {QStringLiteral("Tarefas"),
-         QStringLiteral("TDrsButtonTarefas"),
-         QStringLiteral("TDrsTarefasAlerta"),
-         {"btnTarefaspp", "btnTarefaspt", "btnTarefaslp", "btnTarefaslt"},
-         true,
-         QStringLiteral("TarefasMenu"),
-         {},
-         Atalho::Tarefas,
-         &KorvanaMobile::alertaTimer,
-         &KorvanaMobile::alertaColor},
-        {QStringLiteral("Conhecimento"),
-         QStringLiteral("TDrsButtonConhecimento"),
-         QStringLiteral("TDrsConhecimentoAlerta"),
-         {"btnConhecimentopp", "btnConhecimentopt", "btnConhecimentolp", "btnConhecimentolt"},
-         true,
-         QStringLiteral("GestaoCArvoresView"),
-         {},
-         Atalho::Conhecimento,
-         &KorvanaMobile::conhecimentoTimer,
-         &KorvanaMobile::conhecimentoColor},
-        {QStringLiteral("Solicitações"),
-         QStringLiteral("TDrsButtonSolicitacoes"),
-         QStringLiteral("TDrsSolicitacaoAlerta"),
-         {"btnSolicitaopp", "btnSolicitaopt", "btnSolicitacaolp", "btnSolicitacaolt"},
-         true,
-         QStringLiteral("SolicitacaoMenu"),
-         {},
-         Atalho::Solicitacoes,
-         &KorvanaMobile::ticketInternoTimer,
-         &KorvanaMobile::internoColor},
-        {QStringLiteral("Help Desk"),
-         QStringLiteral("TDrsButtonHelpDesk"),
-         QStringLiteral("TDrsHelpDeskAlerta"),
-         {"btnHelpDeskpp", "btnHelpDeskpt", "btnHelpDesklp", "btnHelpDesklt"},
-         true,
-         QStringLiteral("HelpDeskMenu"),
-         {},
-         Atalho::HelpDesk,
-         &KorvanaMobile::ticketTimer,
-         &KorvanaMobile::ticketColor},
-        {QStringLiteral("Clientes"),
-         QStringLiteral("TDrsButtonClientes"),
-         {},
-         {nullptr, nullptr, nullptr, nullptr},
-         true,
-         QStringLiteral("FormularioPopView"),
-         QStringLiteral("empresas"),
-         Atalho::Nenhum,
-         nullptr,
-         nullptr},
-        {QStringLiteral("Usuários"),
-         QStringLiteral("TDrsButtonUsuarios"),
-         {},
-         {nullptr, nullptr, nullptr, nullptr},
-         true,
-         QStringLiteral("FormularioPopView"),
-         QStringLiteral("clientes"),
-         Atalho::Nenhum,
-         nullptr,
-         nullptr},
-    }};
-    return lista;
-}
 
 } // namespace
 
@@ -237,25 +117,27 @@ QWidget *MenuView::criaGrupo(const QString &nome, bool retrato)
     grade->setAlignment(Qt::AlignCenter);
     const int colunas = retrato ? 3 : 4;
     int posicao = 0;
-    for (const Tile &tile : tiles()) {
-        if (!retrato && !tile.paisagem)
-            continue;
-        Celula celula{&tile, retrato, criaBotao(tile, tile.nomes[layoutDe(retrato, false)], false, grupo),
-                      criaBotao(tile, tile.nomes[layoutDe(retrato, true)], true, grupo)};
-        // Both buttons share the cell; the state shows the one of the device kind.
-        grade->addWidget(celula.phone, posicao / colunas, posicao % colunas);
-        grade->addWidget(celula.tablet, posicao / colunas, posicao % colunas);
-        states()->includeIn(celula.phone, {QStringLiteral("phone")});
-        states()->includeIn(celula.tablet, {QStringLiteral("tablet")});
-        for (skins::SkinnableButton *botao : {celula.phone, celula.tablet})
-            connect(botao, &QAbstractButton::clicked, this, [this, &tile, retrato] { locToque(tile, retrato); });
-        m_celulas.append(celula);
-        ++posicao;
+    for (const Modulo *modulo : Modulos::todos()) {
+        for (const TileMenu &tile : modulo->tiles) {
+            if (!retrato && !tile.paisagem)
+                continue;
+            Celula celula{modulo, &tile, retrato, criaBotao(tile, tile.nomes[layoutDe(retrato, false)], false, grupo),
+                          criaBotao(tile, tile.nomes[layoutDe(retrato, true)], true, grupo)};
+            // Both buttons share the cell; the state shows the one of the device kind.
+            grade->addWidget(celula.phone, posicao / colunas, posicao % colunas);
+            grade->addWidget(celula.tablet, posicao / colunas, posicao % colunas);
+            states()->includeIn(celula.phone, {QStringLiteral("phone")});
+            states()->includeIn(celula.tablet, {QStringLiteral("tablet")});
+            for (skins::SkinnableButton *botao : {celula.phone, celula.tablet})
+                connect(botao, &QAbstractButton::clicked, this, [this, celula] { locToque(celula); });
+            m_celulas.append(celula);
+            ++posicao;
+        }
     }
     return grupo;
 }
 
-skins::SkinnableButton *MenuView::criaBotao(const Tile &tile, const char *nome, bool tablet, QWidget *grupo)
+skins::SkinnableButton *MenuView::criaBotao(const TileMenu &tile, const char *nome, bool tablet, QWidget *grupo)
 {
     const Medidas &medidas = tablet ? MedidasTablet : MedidasPhone;
     auto *botao = new skins::SkinnableButton(grupo);
@@ -292,13 +174,10 @@ void MenuView::resizeHandler()
     bi->raise();
 }
 
-skins::SkinnableButton *MenuView::botao(const Tile &tile, bool retrato, bool tablet) const
+const BlinkTimer *MenuView::timerDe(const Modulo &modulo) const
 {
-    for (const Celula &celula : m_celulas) {
-        if (celula.tile == &tile && celula.retrato == retrato)
-            return tablet ? celula.tablet : celula.phone;
-    }
-    return nullptr;
+    const KorvanaMobile *app = KorvanaMobile::instance();
+    return app ? app->alertas().timer(modulo.nome) : nullptr;
 }
 
 void MenuView::aplicaLook(skins::SkinnableButton *botao, const QString &look)
@@ -313,24 +192,32 @@ void MenuView::timerComplete()
     const KorvanaMobile *app = KorvanaMobile::instance();
     if (!app || isRetired())
         return;
-    const auto &lista = tiles();
-    // The communicator tile follows the unread chat messages, in both orientations; in landscape it is not shown.
-    const Tile &comunicador = lista.front();
-    aplicaLook(botao(comunicador, true, m_isTablet),
-               app->oMsgNova.size() > 0 ? comunicador.lookAlerta : comunicador.look);
-    for (const Tile &tile : lista) {
-        if (!tile.timer)
+    for (const Celula &celula : std::as_const(m_celulas)) {
+        const TileMenu &tile = *celula.tile;
+        if (tile.lookAlerta.isEmpty())
             continue;
-        const QTimer *timer = app->*tile.timer;
-        const bool alerta = app->*tile.cor == BlinkTimers::Branco && timer && timer->isActive();
-        aplicaLook(botao(tile, m_isPortrait, m_isTablet), alerta ? tile.lookAlerta : tile.look);
+        // The communicator tile follows the unread chat messages, in both orientations (in landscape it is not
+        // shown); every other module tile, in the current layout only, its module's blink timer.
+        bool alerta = false;
+        if (tile.segueChat) {
+            if (!celula.retrato)
+                continue;
+            alerta = app->chat().oMsgNova.size() > 0;
+        } else {
+            if (celula.retrato != m_isPortrait)
+                continue;
+            const BlinkTimer *timer = timerDe(*celula.modulo);
+            alerta = timer && timer->alertaDevido();
+        }
+        aplicaLook(m_isTablet ? celula.tablet : celula.phone, alerta ? tile.lookAlerta : tile.look);
     }
 }
 
-void MenuView::locToque(const Tile &tile, bool retrato)
+void MenuView::locToque(const Celula &celula)
 {
+    const TileMenu &tile = *celula.tile;
     bi->show();
-    (retrato ? vExterno : vExternol)->setEnabled(false);
+    (celula.retrato ? vExterno : vExternol)->setEnabled(false);
 
     if (!tile.formulario.isEmpty()) {
         locAbre(tile.alvo,
@@ -341,77 +228,27 @@ void MenuView::locToque(const Tile &tile, bool retrato)
                 }));
         return;
     }
-    if (tile.atalho == Atalho::Nenhum) {
+    const BlinkTimer *timer = timerDe(*celula.modulo);
+    if (!tile.atalho || !timer || !timer->isActive()) {
         locAbre(tile.alvo);
         return;
     }
-    const KorvanaMobile *app = KorvanaMobile::instance();
-    const QTimer *timer = app ? app->*tile.timer : nullptr;
-    if (!timer || !timer->isActive()) {
-        locAbre(tile.alvo);
-        return;
-    }
-    locPedeAlertas(tile, retrato);
+    locPedeAlertas(tile, *tile.atalho, celula.retrato);
 }
 
-void MenuView::locPedeAlertas(const Tile &tile, bool retrato)
+void MenuView::locPedeAlertas(const TileMenu &tile, const AtalhoAlertas &atalho, bool retrato)
 {
-    const Value codusuario = comum::Utils::CodUsuarioLogado();
-    const QString naolida = QStringLiteral("naolida");
-    const QString ordemretorno = QStringLiteral("ordemretorno");
-    const QString codigo = QStringLiteral("codusuario");
-    QString metodo;
-    QString lista;
-    Value pedido;
-    switch (tile.atalho) {
-    case Atalho::Tarefas:
-        metodo = QStringLiteral("getAlertasTarefa");
-        lista = QStringLiteral("TarefasAlertas");
-        pedido = Value::record({{ordemretorno, QStringLiteral("datacodigoasc")}, {naolida, true}});
-        break;
-    case Atalho::Conhecimento:
-        metodo = QStringLiteral("getAlertasConhecimento");
-        lista = QStringLiteral("GestaoCAlertas");
-        pedido = Value::record({{codigo, codusuario}, {ordemretorno, QStringLiteral("")}, {naolida, true}});
-        break;
-    case Atalho::Solicitacoes:
-        metodo = QStringLiteral("getAlertasSolicitacao");
-        lista = QStringLiteral("SolicitacoesAlertas");
-        pedido = Value::record({{codigo, codusuario}, {naolida, true}, {ordemretorno, QStringLiteral("")}});
-        break;
-    case Atalho::HelpDesk:
-        metodo = QStringLiteral("getAlertasTicket");
-        lista = QStringLiteral("HelpDeskAlertas");
-        // The landscape tile asks without any order.
-        pedido = Value::record({{codigo, codusuario}, {naolida, true}});
-        if (retrato)
-            pedido.set(ordemretorno, QStringLiteral(""));
-        break;
-    case Atalho::Nenhum:
-        return;
-    }
-
-    const Atalho atalho = tile.atalho;
     const QString menu = tile.alvo;
-    const auto lisGetAlertas = [this, atalho, menu, lista](const Value &data) {
-        const Value alertas = data[u"alertas"];
-        bool semAlertas = false;
-        switch (atalho) {
-        case Atalho::Tarefas:
-            break; // the list opens whatever the reply
-        case Atalho::Solicitacoes:
-            semAlertas = data[u"vazio"].looseEquals(Value(true));
-            break;
-        default:
-            semAlertas = alertas[u"vazio"].looseEquals(Value(true));
-            break;
-        }
-        if (semAlertas)
+    const QString lista = atalho.lista;
+    const auto semAlertas = atalho.semAlertas;
+    const auto lisGetAlertas = [this, menu, lista, semAlertas](const Value &data) {
+        if (semAlertas(data))
             locAbre(menu);
         else
-            locAbre(lista, alertas);
+            locAbre(lista, data[u"alertas"]);
     };
-    comum::AMF::send(this, QStringLiteral("alertas"), metodo, lisGetAlertas, pedido);
+    comum::AMF::send(this, QStringLiteral("alertas"), atalho.metodo, lisGetAlertas,
+                     atalho.pedido(comum::Utils::CodUsuarioLogado(), retrato));
 }
 
 void MenuView::locAbre(const QString &className, const Value &data)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Value.h"
-#include "platform/View.h"
+#include "platform/shell/View.h"
+#include "platform/wire/Value.h"
 
 #include <QList>
 #include <QString>
@@ -18,10 +18,15 @@ class SkinnableButton;
 
 namespace korvana {
 
-// The main menu, the home screen of a signed-in co-worker: one tile per module, each opening the module's first
-// screen. Pushed with no data object. Its layout follows the view's shape and the device kind: portrait tiles (all
-// nine) in vExterno, landscape tiles (no communicator) in vExternol, each tile holding a phone and a tablet button
-// of which the state shows one.
+class BlinkTimer;
+struct AtalhoAlertas;
+struct Modulo;
+struct TileMenu;
+
+// The main menu, the home screen of a signed-in co-worker: the tiles of the modules (Modulos), each opening the
+// module's first screen. Pushed with no data object. Its layout follows the view's shape and the device kind: portrait
+// tiles (all nine) in vExterno, landscape tiles (no communicator) in vExternol, each tile holding a phone and a tablet
+// button of which the state shows one.
 //
 // Every 300 ms the menu gives the module tiles their looks: the communicator tile its alert look while unread chat
 // messages wait, every other module tile an alert look that blinks while the module's blink timer of the
@@ -61,9 +66,6 @@ public:
     // The settings button, the view's navigation content.
     skins::SkinnableButton *btnConfiguracoes;
 
-    // One tile of the menu (defined with the menu's table of tiles).
-    struct Tile;
-
     // One refresh tick: every module tile of the current layout takes the look that is due now.
     void timerComplete();
 
@@ -72,26 +74,27 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // One tile in one orientation: the module's tile and its phone and tablet buttons.
     struct Celula
     {
-        const Tile *tile;
+        const Modulo *modulo;
+        const TileMenu *tile;
         bool retrato;
         skins::SkinnableButton *phone;
         skins::SkinnableButton *tablet;
     };
 
     QWidget *criaGrupo(const QString &nome, bool retrato);
-    skins::SkinnableButton *criaBotao(const Tile &tile, const char *nome, bool tablet, QWidget *grupo);
+    skins::SkinnableButton *criaBotao(const TileMenu &tile, const char *nome, bool tablet, QWidget *grupo);
     void resizeHandler();
 
     // The tap of a tile, in the tile group of its orientation.
-    void locToque(const Tile &tile, bool retrato);
+    void locToque(const Celula &celula);
     // The unread alerts of the tile's module, or its menu when the reply says there are none.
-    void locPedeAlertas(const Tile &tile, bool retrato);
+    void locPedeAlertas(const TileMenu &tile, const AtalhoAlertas &atalho, bool retrato);
     void locAbre(const QString &className, const platform::Value &data = platform::Value());
-
-    // The button of a tile in one of the four layouts; null where the layout has none.
-    skins::SkinnableButton *botao(const Tile &tile, bool retrato, bool tablet) const;
+    // The module's blink timer; null for a module without one.
+    const BlinkTimer *timerDe(const Modulo &modulo) const;
     static void aplicaLook(skins::SkinnableButton *botao, const QString &look);
 
     QWidget *m_conteudo;

@@ -14,7 +14,7 @@ bool presente(const platform::Value &valor)
 
 } // namespace
 
-void PerfilUsuario::copiaFormularios(const platform::Value &perfil, const platform::Value &formularios)
+void PerfilUsuario::copiaFormularios(const platform::Value &perfil, platform::Value &formularios)
 {
     const platform::Value definicoes = perfil[u"aCustom"];
     std::vector<platform::Value> lista;
@@ -31,9 +31,9 @@ void PerfilUsuario::copiaFormularios(const platform::Value &perfil, const platfo
     }
 }
 
-void PerfilUsuario::preparaFiltrosTarefa(const platform::Value &perfil)
+void PerfilUsuario::preparaFiltrosTarefa(platform::Value &perfil)
 {
-    const platform::Value filtros = perfil[u"tarefa_filtros"];
+    platform::Value filtros = perfil[u"tarefa_filtros"];
     if (!filtros.isList() || filtros.isEmptyList())
         return;
     filtros.append(platform::Value::record({{QStringLiteral("codfiltro"), 0}, {QStringLiteral("nome"), ""}}));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 namespace korvana {
 
@@ -13,11 +13,11 @@ public:
     // Stores each custom-form definition of the profile's `aCustom` (a record or a list of definitions) that has
     // both `main` and `campos` in `formularios` under its form name, `main.formulario`; a later definition of the
     // same name replaces an earlier one, and names the profile does not carry stay.
-    static void copiaFormularios(const platform::Value &perfil, const platform::Value &formularios);
+    static void copiaFormularios(const platform::Value &perfil, platform::Value &formularios);
 
     // Puts an empty entry {codfiltro 0, nome ""} in a non-empty list of saved task filters, `tarefa_filtros`, and
     // sorts it by name in character-code order, so that the empty entry comes first.
-    static void preparaFiltrosTarefa(const platform::Value &perfil);
+    static void preparaFiltrosTarefa(platform::Value &perfil);
 };
 
 } // namespace korvana

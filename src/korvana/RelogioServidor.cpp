@@ -1,6 +1,6 @@
 #include "korvana/RelogioServidor.h"
 
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 
 #include <QtNumeric>
 
@@ -28,7 +28,7 @@ bool RelogioServidor::continuaDe(const Marca &anterior, const platform::Value &p
         && perfil[u"dataservidoranterior"].strictEquals(anterior.dataservidoranterior);
 }
 
-platform::Status RelogioServidor::tick(const platform::Value &perfil)
+platform::Status RelogioServidor::tick(platform::Value &perfil)
 {
     if (!perfil.isRecord())
         return falha(QStringLiteral("no profile is installed"));

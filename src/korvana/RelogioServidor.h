@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Result.h"
-#include "platform/Value.h"
+#include "platform/wire/Result.h"
+#include "platform/wire/Value.h"
 
 #include <QtGlobal>
 
@@ -28,7 +28,7 @@ public:
 
     // One tick on the profile installed now. A profile that cannot tell the time (none, or a `sincronia` that is
     // no number) fails the tick and is left as it is.
-    platform::Status tick(const platform::Value &perfil);
+    platform::Status tick(platform::Value &perfil);
 
     // The latest tick failed.
     bool emFalha() const { return m_emFalha; }

@@ -1,6 +1,6 @@
 #include "korvana/StandInView.h"
 
-#include "platform/ViewRegistry.h"
+#include "platform/shell/ViewRegistry.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "korvana/mySplashScreen.h"
 
-#include "platform/Screen.h"
+#include "platform/device/Screen.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

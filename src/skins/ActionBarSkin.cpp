@@ -1,8 +1,8 @@
 #include "skins/ActionBarSkin.h"
 
 #include "icons/Icon.h"
-#include "platform/ActionBar.h"
-#include "platform/Screen.h"
+#include "platform/device/Screen.h"
+#include "platform/shell/ActionBar.h"
 #include "skins/LookParts.h"
 #include "skins/TitleDisplayComponent.h"
 

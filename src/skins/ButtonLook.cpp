@@ -1,7 +1,7 @@
 #include "skins/ButtonLook.h"
 
 #include "icons/Icon.h"
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 #include "skins/LookParts.h"
 #include "skins/SkinGroup.h"
 

@@ -1,6 +1,6 @@
 #include "skins/ChromeLooks.h"
 
-#include "platform/ActionBar.h"
+#include "platform/shell/ActionBar.h"
 #include "skins/Skin.h"
 #include "skins/SkinRegistry.h"
 #include "skins/SkinnableButton.h"

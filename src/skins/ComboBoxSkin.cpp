@@ -1,6 +1,6 @@
 #include "skins/ComboBoxSkin.h"
 
-#include "platform/Opacity.h"
+#include "platform/shell/Opacity.h"
 #include "skins/SkinPartProvider.h"
 #include "skins/SkinRect.h"
 #include "skins/SkinnableButton.h"

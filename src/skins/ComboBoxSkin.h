@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RecordList.h"
+#include "platform/shell/RecordList.h"
 #include "skins/LabelItemRenderer.h"
 #include "skins/Skin.h"
 #include "skins/SkinRect.h"

@@ -1,6 +1,6 @@
 #include "skins/LabelItemRenderer.h"
 
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ItemRenderer.h"
+#include "platform/shell/ItemRenderer.h"
 
 namespace skins {
 

@@ -1,8 +1,8 @@
 #include "skins/LookParts.h"
 
 #include "icons/Icon.h"
-#include "platform/Fonts.h"
-#include "platform/Screen.h"
+#include "platform/device/Screen.h"
+#include "platform/shell/Fonts.h"
 #include "skins/SkinGroup.h"
 #include "skins/SkinPicture.h"
 

@@ -1,7 +1,7 @@
 #include "skins/ModuleTileGroup.h"
 
 #include "icons/Icon.h"
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 
 #include <QFontMetrics>
 #include <QLabel>

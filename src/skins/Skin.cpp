@@ -1,6 +1,6 @@
 #include "skins/Skin.h"
 
-#include "platform/ViewStates.h"
+#include "platform/shell/ViewStates.h"
 
 #include <QEvent>
 #include <QLabel>

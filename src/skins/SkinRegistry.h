@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FactoryRegistry.h"
+#include "platform/shell/FactoryRegistry.h"
 
 namespace skins {
 

@@ -1,7 +1,7 @@
 #include "skins/TDrsButtonChat.h"
 
-#include "platform/Fonts.h"
-#include "platform/Screen.h"
+#include "platform/device/Screen.h"
+#include "platform/shell/Fonts.h"
 #include "skins/LookParts.h"
 #include "skins/SkinGroup.h"
 

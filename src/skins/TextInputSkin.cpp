@@ -1,7 +1,7 @@
 #include "skins/TextInputSkin.h"
 
-#include "platform/Fonts.h"
-#include "platform/Opacity.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/Opacity.h"
 #include "skins/SkinRect.h"
 #include "skins/StyleValues.h"
 

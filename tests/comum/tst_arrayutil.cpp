@@ -178,7 +178,7 @@ private slots:
     {
         const Value registro = Value::record({{"a", 1}});
         const Value array = Value::list({registro, 2});
-        const Value copia = ArrayUtil::copyArray(array);
+        Value copia = ArrayUtil::copyArray(array);
         QVERIFY(!copia.isSame(array));
         QVERIFY(ArrayUtil::arraysAreEqual(copia, array));
         QVERIFY(copia.at(0).isSame(registro));
@@ -203,7 +203,7 @@ private slots:
 
     void removeValueFromArray()
     {
-        const Value array = Value::list({1, "1", 1, 1.0, 2});
+        Value array = Value::list({1, "1", 1, 1.0, 2});
         const Value mesmo = array;
         ArrayUtil::removeValueFromArray(array, 1);
         QCOMPARE(mesmo.toJson(), QByteArray(R"(["1",2])"));
@@ -225,7 +225,7 @@ private slots:
 
     void toArrayCollectionIsANewList()
     {
-        const Value array = Value::list({1, Value::record({{"a", 1}})});
+        Value array = Value::list({1, Value::record({{"a", 1}})});
         const Value colecao = ArrayUtil::toArrayCollection(array);
         QVERIFY(!colecao.isSame(array));
         QVERIFY(colecao.at(1).isSame(array.at(1)));
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(colecao.size(), 2);
         QCOMPARE(colecao.at(0), Value(1));
 
-        const Value vazia = Value::list();
+        Value vazia = Value::list();
         const Value deVazia = ArrayUtil::toArrayCollection(vazia);
         vazia.append(1);
         QVERIFY(deVazia.isList());

@@ -1,6 +1,6 @@
 #include "comum/Browser.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 #include "support/AppFixture.h"
 #include "support/RecordingExternalBrowser.h"
 #include "support/ValueTestUtils.h"

@@ -1,7 +1,7 @@
 #include "comum/DataHora.h"
 #include "comum/language.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 #include "support/ValueTestUtils.h"
 
 #include <QtTest/QtTest>

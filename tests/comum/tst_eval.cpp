@@ -170,8 +170,8 @@ private slots:
 
         // The evaluation reads those fields and no others: a record holding only them gives the same value as one
         // that also holds every other name of the formula.
-        const Value somente = Value::record();
-        const Value todos = Value::record({{"a", 100}, {"b", 200}, {"x", 300}});
+        Value somente = Value::record();
+        Value todos = Value::record({{"a", 100}, {"b", 200}, {"x", 300}});
         for (qsizetype i = 0; i < campos.size(); ++i) {
             somente.set(campos[i], i + 2);
             todos.set(campos[i], i + 2);

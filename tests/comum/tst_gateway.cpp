@@ -1,12 +1,13 @@
 #include "comum/AMF.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/BusyOverlay.h"
-#include "platform/Device.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/Device.h"
+#include "platform/shell/BusyOverlay.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QLabel>
 #include <QtTest/QtTest>
@@ -61,33 +62,29 @@ struct Chamadas
 
 } // namespace
 
-class TestGateway_ : public QObject
+class TestGateway_ : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<testutil::AppFixture> fx;
+public:
+    TestGateway_()
+        : GuiTest(Gateway::InProcess, Start::ByTheTest)
+    { }
 
-    korvana::KorvanaMobile &app() { return fx->app(); }
+private:
     platform::BusyOverlay *espera() { return app().componenteWait(); }
     void abre()
     {
-        fx.emplace(gw.url());
+        startApp();
         app().navigator()->registry().registerView<Tela>(QStringLiteral("Tela"));
         app().navigator()->registry().registerView<Outra>(QStringLiteral("Outra"));
     }
 
 private slots:
-    void initTestCase() { QVERIFY(gw.start()); }
     void init()
     {
-        gw.clear();
+        GuiTest::init();
         Device::setClock([] { return Relogio; });
-    }
-    void cleanup()
-    {
-        fx.reset();
-        QCOMPARE(AMF::emAndamento(), 0);
     }
 
     // The fields the client writes onto every request, before and after a sign-in, on each kind of platform. The
@@ -166,7 +163,7 @@ private slots:
         QFETCH(Value, proprio);
         QFETCH(Value, esperado);
         abre();
-        const Value pedido = Value::record();
+        Value pedido = Value::record();
         if (!proprio.isAbsent())
             pedido.set("requestnotgetalerta", proprio);
         AMF::send(&app(), folder, metodo, {}, pedido, {.showWait = showWait});

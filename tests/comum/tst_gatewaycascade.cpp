@@ -2,14 +2,14 @@
 #include "comum/MessageDlg.h"
 #include "comum/language.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/BusyOverlay.h"
-#include "platform/Device.h"
-#include "platform/RemotingConnection.h"
-#include "platform/Settings.h"
+#include "platform/device/Device.h"
+#include "platform/shell/BusyOverlay.h"
+#include "platform/wire/Settings.h"
 #include "support/AppFixture.h"
 #include "support/GatewayProbe.h"
-#include "support/TestGateway.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QSslSocket>
 #include <QTimer>
@@ -39,16 +39,13 @@ void registra(QtMsgType, const QMessageLogContext &, const QString &texto)
 } // namespace
 
 // How a request ends when it fails: the box the user sees, the callbacks, the busy indicator, the idle timer.
-class TestGatewayCascade : public QObject
+class TestGatewayCascade : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<testutil::AppFixture> fx;
     QList<Value> respostas;
     QList<Value> erros;
 
-    korvana::KorvanaMobile &app() { return fx->app(); }
     platform::BusyOverlay *espera() { return app().componenteWait(); }
 
     // The idle timer as the profile installation leaves it, stopped here so that a restart shows.
@@ -87,19 +84,16 @@ class TestGatewayCascade : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(gw.start()); }
     void init()
     {
-        gw.clear();
         respostas.clear();
         erros.clear();
-        fx.emplace(gw.url());
+        GuiTest::init();
     }
     void cleanup()
     {
-        fx.reset();
         qunsetenv("KORVANA_GATEWAY_KEY");
-        QCOMPARE(AMF::emAndamento(), 0);
+        GuiTest::cleanup();
     }
 
     // An error reply: the first matching rule chooses the box; the server's own words and "inativada" are shown even
@@ -224,23 +218,22 @@ private slots:
         QCOMPARE(idle->isActive(), reinicia);
     }
 
-    // A status event of any level but "error" is no ending: the request goes on to its reply.
-    void otherStatusKeepsWaiting()
+    // Only its reply ends a request that waits: while the gateway takes its time the busy indicator stays, no box
+    // shows and no callback runs.
+    void slowReplyKeepsWaiting()
     {
         gw.on("hd_ticket.getTickets", [](const Value &) { return GatewayReply::success(5).delayed(300); });
         envia(gw.url(), true);
-        const QList<platform::RemotingConnection *> conexoes = app().findChildren<platform::RemotingConnection *>();
-        QCOMPARE(conexoes.size(), 1);
-        emit conexoes.at(0)->status(
-            Value::record({{"level", "status"}, {"code", "NetConnection.Connect.Success"}, {"description", ""}}));
+        QTRY_COMPARE(gw.requests().size(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(AMF::emAndamento(), 1);
         QVERIFY(!espera()->isHidden());
-        QVERIFY(erros.isEmpty());
+        QVERIFY(erros.isEmpty() && respostas.isEmpty());
         QVERIFY(testutil::caixas(app().activeView()).isEmpty());
         QTRY_COMPARE(respostas.size(), 1);
         QCOMPARE(respostas.at(0), Value(5));
         QVERIFY(erros.isEmpty());
+        QVERIFY(espera()->isHidden());
     }
 
     // A key setting that is no key fails every request cleanly, sends nothing, and the key is nowhere to be seen.

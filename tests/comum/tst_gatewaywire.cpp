@@ -1,15 +1,15 @@
 #include "comum/AMF.h"
 #include "comum/language.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/Device.h"
-#include "platform/Envelope.h"
-#include "platform/GatewayCall.h"
-#include "platform/RemotingConnection.h"
-#include "platform/RemotingPacket.h"
+#include "platform/device/Device.h"
+#include "platform/wire/Envelope.h"
+#include "platform/wire/GatewayCall.h"
+#include "platform/wire/RemotingConnection.h"
+#include "platform/wire/RemotingPacket.h"
 #include "support/AppFixture.h"
-#include "support/LoopbackHttpServer.h"
 #include "support/ValueTestUtils.h"
 #include "support/VectorFile.h"
+#include "testgateway/LoopbackHttpServer.h"
 
 #include <QtTest/QtTest>
 

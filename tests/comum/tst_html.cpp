@@ -359,7 +359,7 @@ private slots:
         QFETCH(QString, apelido);
         QFETCH(QString, mensagem);
         m_app->aUserLogged = testutil::json("{\"timezone\":-10800}");
-        const Value msg = testutil::json(registro.toUtf8().constData());
+        Value msg = testutil::json(registro.toUtf8().constData());
         QCOMPARE(Html::getMensagemChat(msg), linha);
         QCOMPARE(msg["cornome"], Value(cornome));
         QCOMPARE(msg["apelido"], Value(apelido));
@@ -415,9 +415,10 @@ private slots:
         QTest::newRow("highlights") << Html::pesquisar(u"Ação <i>cao</i>"_s, u"cao"_s) + u" "_s
                 + Html::pesquisar(u"Ação"_s, u"ÇÃ"_s, nullptr, true)
                                     << u"Ação cao Ação"_s << QStringList();
-        QTest::newRow("chat line") << Html::getMensagemChat(
-            testutil::json("{\"apelido\":\"<Eva>\",\"cornome\":\"#112233\",\"mensagem\":\"ver www.korvana.com/a?b=1 "
-                           "ok\",\"acao\":\"sair\",\"dataenviou\":1700000000000}"))
+        Value mensagem
+            = testutil::json("{\"apelido\":\"<Eva>\",\"cornome\":\"#112233\",\"mensagem\":"
+                             "\"ver www.korvana.com/a?b=1 ok\",\"acao\":\"sair\",\"dataenviou\":1700000000000}");
+        QTest::newRow("chat line") << Html::getMensagemChat(mensagem)
                                    << u"22:13 <Eva>: ver www.korvana.com/a?b=1 ok\n"_s
                                    << QStringList{u"http://www.korvana.com/a?b=1"_s};
         QTest::newRow("cleaned export") << Html::cleanSuper(

@@ -2,10 +2,10 @@
 #include "comum/MessageDlg.h"
 #include "comum/language.h"
 #include "controls/Button.h"
-#include "platform/NavigatorApplication.h"
-#include "platform/Opacity.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/shell/NavigatorApplication.h"
+#include "platform/shell/Opacity.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 #include "support/ValueTestUtils.h"
 
 #include <QCheckBox>

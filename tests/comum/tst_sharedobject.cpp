@@ -1,9 +1,9 @@
 #include "comum/MessageDlg.h"
 #include "comum/SharedObject.h"
 #include "comum/language.h"
-#include "platform/NavigatorApplication.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/shell/NavigatorApplication.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 #include "support/AppFixture.h"
 #include "support/ValueTestUtils.h"
 

@@ -1,7 +1,7 @@
 #include "comum/UI.h"
 
-#include "platform/Opacity.h"
-#include "platform/Value.h"
+#include "platform/shell/Opacity.h"
+#include "platform/wire/Value.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -103,7 +103,7 @@ private slots:
 
         Value registros = Value::list();
         for (qsizetype i = 0; i < campos.size(); ++i) {
-            const Value registro = Value::record();
+            Value registro = Value::record();
             if (!campos.at(i).isAbsent())
                 registro.set("valor", campos.at(i));
             registros.append(registro);

@@ -1,4 +1,7 @@
+#include "comum/Numero.h"
+#include "comum/Sessao.h"
 #include "comum/Utils.h"
+#include "comum/language.h"
 #include "korvana/KorvanaMobile.h"
 #include "support/ValueTestUtils.h"
 
@@ -15,7 +18,7 @@ private slots:
     void sessionBeforeSignIn()
     {
         korvana::KorvanaMobile app;
-        QCOMPARE(Utils::application(), &app);
+        QCOMPARE(Utils::application(), static_cast<QObject *>(&app));
         QVERIFY(Utils::userLogged().isAbsent());
         QVERIFY(Utils::CodUsuarioLogado().isNull());
         QVERIFY(Utils::glbEmpresaLogada().isNull());
@@ -50,6 +53,23 @@ private slots:
         QCOMPARE(Utils::CodUsuarioLogado(), Value("42"));
         QCOMPARE(Utils::glbEmpresaLogada(), QString("acme"));
         QCOMPARE(Utils::ApelidoUsuarioLogado(), QString("Ana"));
+    }
+
+    // The shared services read the session alone: the application object is only its owner.
+    void aSessionOfItsOwn()
+    {
+        QObject dono;
+        comum::Sessao sessao(&dono);
+        QCOMPARE(comum::Sessao::atual(), &sessao);
+        sessao.CodUsuarioLogado = "7";
+        sessao.glbEmpresaLogada = "acme";
+        sessao.idioma = "en_US";
+        QCOMPARE(Utils::application(), &dono);
+        QCOMPARE(Utils::CodUsuarioLogado(), Value("7"));
+        QCOMPARE(Utils::glbEmpresaLogada(), QString("acme"));
+        QCOMPARE(comum::Numero::separadorDecimal(), QString("."));
+        QCOMPARE(comum::language::lg(10110), comum::language::lg(10110, "en_US"));
+        QVERIFY(comum::language::lg(10110) != comum::language::lg(10110, "pt_BR"));
     }
 
     void noApplicationObject()

@@ -1,5 +1,5 @@
 #include "controls/Button.h"
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 #include "skins/Skin.h"
 #include "skins/SkinRegistry.h"
 

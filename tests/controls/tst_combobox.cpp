@@ -1,7 +1,7 @@
 #include "controls/ComboBox.h"
 #include "controls/TextInput.h"
-#include "platform/Fonts.h"
-#include "platform/RecordList.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/RecordList.h"
 #include "skins/ComboBoxSkin.h"
 #include "skins/SkinnableButton.h"
 #include "support/Typing.h"
@@ -17,7 +17,7 @@ namespace {
 
 Value entries(const QStringList &labels)
 {
-    const Value list = Value::list();
+    Value list = Value::list();
     for (int i = 0; i < labels.size(); ++i)
         list.append(Value::record({{"label", labels.at(i)}, {"data", i}}));
     return list;

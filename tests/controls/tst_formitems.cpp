@@ -5,12 +5,12 @@
 #include "controls/Pesquisa.h"
 #include "controls/TextInput.h"
 #include "controls/listbox_pop.h"
-#include "platform/Device.h"
-#include "platform/Fonts.h"
-#include "platform/NavigatorApplication.h"
-#include "platform/Opacity.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/Device.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/NavigatorApplication.h"
+#include "platform/shell/Opacity.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 
 #include <QLineEdit>
 #include <QScrollArea>

@@ -1,6 +1,6 @@
 #include "controls/NumberInput.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 #include "support/Typing.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "controls/TextArea.h"
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 #include "support/Typing.h"
 
 #include <QHBoxLayout>

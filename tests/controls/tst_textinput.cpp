@@ -1,5 +1,5 @@
 #include "controls/TextInput.h"
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 #include "skins/Skin.h"
 #include "support/Typing.h"
 

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as AMF0. What reads must write back, and what we write must read again to the same bytes.
-#include "platform/Amf0Reader.h"
-#include "platform/Amf0Writer.h"
+#include "platform/wire/Amf0Reader.h"
+#include "platform/wire/Amf0Writer.h"
 
 #include <cstdlib>
 

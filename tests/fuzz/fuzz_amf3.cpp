@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as AMF3. What reads must write back, and what we write must read again to the same bytes.
-#include "platform/Amf3Reader.h"
-#include "platform/Amf3Writer.h"
+#include "platform/wire/Amf3Reader.h"
+#include "platform/wire/Amf3Writer.h"
 
 #include <cstdlib>
 

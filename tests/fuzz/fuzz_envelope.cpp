@@ -1,8 +1,8 @@
 // Unsealing and inflating arbitrary bytes: each ends in a value or a clear failure, never a crash or runaway memory.
-#include "platform/Deflate.h"
-#include "platform/Des.h"
-#include "platform/Envelope.h"
-#include "platform/GatewayKey.h"
+#include "platform/wire/Deflate.h"
+#include "platform/wire/Des.h"
+#include "platform/wire/Envelope.h"
+#include "platform/wire/GatewayKey.h"
 
 #include <QByteArray>
 

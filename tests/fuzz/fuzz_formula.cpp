@@ -5,7 +5,7 @@
 // the text of a record field that the formula may name.
 #include "comum/Eval.h"
 #include "comum/mathparser/MathParser.h"
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // Reading arbitrary bytes as JSON: each ends in a value or a clear failure, and what is read writes back to text
 // that reads as the same value.
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 #include <QByteArray>
 

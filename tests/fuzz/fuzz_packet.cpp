@@ -1,5 +1,5 @@
 // Reads arbitrary bytes as a remoting packet; a packet that reads is written back as replies and must read again.
-#include "platform/RemotingPacket.h"
+#include "platform/wire/RemotingPacket.h"
 
 #include <cstdlib>
 

@@ -2,12 +2,13 @@
 #include "comum/language.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/StandInView.h"
-#include "platform/AppLifecycle.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/AppLifecycle.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QLabel>
 #include <QtTest/QtTest>
@@ -22,29 +23,13 @@ using testutil::TestGateway;
 
 // What the app does each time it becomes active: while a user is signed in it asks for the notifications waiting
 // and shows the notifications list when there are any.
-class TestActivation : public QObject
+class TestActivation : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<testutil::AppFixture> fx;
-
-    korvana::KorvanaMobile &app() { return fx->app(); }
     void ativa() { app().lifecycle()->notifyActivated(); }
 
 private slots:
-    void initTestCase() { QVERIFY(gw.start()); }
-    void init()
-    {
-        gw.clear();
-        fx.emplace(gw.url());
-    }
-    void cleanup()
-    {
-        fx.reset();
-        QCOMPARE(AMF::emAndamento(), 0);
-    }
-
     void nothingSentWhileSignedOut()
     {
         ativa();

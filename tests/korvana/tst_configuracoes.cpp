@@ -1,18 +1,22 @@
 #include "comum/AMF.h"
+#include "korvana/BlinkTimer.h"
+#include "korvana/ChatState.h"
 #include "korvana/Configuracoes.h"
 #include "korvana/KorvanaMobile.h"
+#include "korvana/ModuleAlerts.h"
 #include "korvana/comunicador/Chat.h"
-#include "platform/ActionBar.h"
-#include "platform/AppLifecycle.h"
-#include "platform/CredentialStore.h"
-#include "platform/LocalStore.h"
-#include "platform/MemoryCredentialStore.h"
-#include "platform/Settings.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/AppLifecycle.h"
+#include "platform/device/CredentialStore.h"
+#include "platform/device/LocalStore.h"
+#include "platform/device/MemoryCredentialStore.h"
+#include "platform/shell/ActionBar.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
+#include "platform/wire/Settings.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -30,15 +34,10 @@ using platform::Value;
 using testutil::TestGateway;
 
 // The settings view and logout: what it forgets, what it keeps, and the empty sign-in view it leaves.
-class TestConfiguracoes : public QObject
+class TestConfiguracoes : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<platform::MemoryCredentialStore> credenciais;
-    std::optional<testutil::AppFixture> fx;
-
-    KorvanaMobile &app() { return fx->app(); }
     QStringList pilha() { return app().navigator()->classNames(); }
     Value guardado(const char *chave) { return app().myShared->getValorCampo(QString::fromLatin1(chave)); }
 
@@ -59,7 +58,7 @@ class TestConfiguracoes : public QObject
         loja.setValorCampo("ordernarsol", 1);
         loja.setValorCampo("ordernartf", 0);
         credenciais->setValue("pass", "segredo");
-        app().aOperadores = testutil::json("[{\"codusuario\":7,\"nome\":\"Caio\"}]");
+        app().chat().aOperadores = testutil::json("[{\"codusuario\":7,\"nome\":\"Caio\"}]");
         app().pblOperadoresSync();
         if (!app().navigator()->pushView(QStringLiteral("MenuView"))
             || !app().navigator()->pushView(QStringLiteral("Configuracoes")))
@@ -68,21 +67,10 @@ class TestConfiguracoes : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(gw.start()); }
-    void init()
-    {
-        gw.clear();
-        credenciais.emplace();
-        platform::CredentialStore::setInstance(&*credenciais);
-        fx.emplace(gw.url());
-    }
     void cleanup()
     {
-        fx.reset();
-        platform::CredentialStore::setInstance(nullptr);
-        credenciais.reset();
+        GuiTest::cleanup();
         platform::LocalStore::setSpaceProbe({});
-        QCOMPARE(AMF::emAndamento(), 0);
     }
 
     void settingsView()
@@ -121,9 +109,9 @@ private slots:
         const QPointer<korvana::comunicador::ChatSocket> socket = Chat::socket.data();
         const QPointer<korvana::comunicador::ChatFms> fms = Chat::fms.data();
         Chat::informaStatus(online);
-        app().ticketTimer->start();
-        app().forumTimer->start();
-        app().ticketColor = 0xFF6666;
+        app().alertas().timer("helpdesk")->start();
+        app().alertas().timer("forum")->start();
+        app().alertas().timer("helpdesk")->setCor(0xFF6666);
         const QPointer<platform::View> antigo = app().activeView();
 
         QTest::mouseClick(view->lblLogout, Qt::LeftButton);
@@ -145,15 +133,15 @@ private slots:
         QVERIFY(!app().isLogado);
         QCOMPARE(app().CodUsuarioLogado, Value("51"));
         QCOMPARE(app().idioma, QString("pt_BR"));
-        QVERIFY(app().dpColaboradores.isNull());
+        QVERIFY(app().chat().dpColaboradores.isNull());
         QVERIFY(!Chat::temTransporte());
         if (socket)
             QCOMPARE(socket->reconectarOnError(), !online);
         if (fms)
             QCOMPARE(fms->reconectarOnError(), !online);
-        QVERIFY(!app().ticketTimer->isActive());
-        QVERIFY(!app().forumTimer->isActive());
-        QCOMPARE(app().ticketColor, 0xFFFFFFu);
+        QVERIFY(!app().alertas().timer("helpdesk")->isActive());
+        QVERIFY(!app().alertas().timer("forum")->isActive());
+        QCOMPARE(app().alertas().timer("helpdesk")->cor(), 0xFFFFFFu);
 
         QCOMPARE(pilha(), QStringList({"Login"}));
         QCOMPARE(app().navigator()->length(), 1);
@@ -184,7 +172,7 @@ private slots:
         QTRY_COMPARE(AMF::emAndamento(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(pilha(), QStringList({"Login"}));
-        QVERIFY(!app().ticketTimer->isActive());
+        QVERIFY(!app().alertas().timer("helpdesk")->isActive());
     }
 
     // A device that keeps refusing the writes warns on each, and logout still runs to the end.

@@ -1,8 +1,8 @@
 #include "korvana/CacheFotosColaboradores.h"
-#include "platform/LocalStore.h"
+#include "platform/device/LocalStore.h"
 #include "support/TestFiles.h"
-#include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,16 +5,18 @@
 #include "korvana/CacheFotosColaboradores.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/Login.h"
-#include "platform/BusyOverlay.h"
-#include "platform/CredentialStore.h"
-#include "platform/Device.h"
-#include "platform/MemoryCredentialStore.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/CredentialStore.h"
+#include "platform/device/Device.h"
+#include "platform/device/MemoryCredentialStore.h"
+#include "platform/shell/BusyOverlay.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
+#include "platform/wire/RemotingConnection.h"
 #include "support/AppFixture.h"
+#include "support/GuiTest.h"
 #include "support/TestFiles.h"
-#include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QCryptographicHash>
 #include <QLineEdit>
@@ -46,17 +48,13 @@ QString md5(const QString &texto)
 // The sign-in view against the local gateway over loopback: the two calls and what they carry, the session and the
 // stores a successful sign-in leaves, rejections, automatic sign-in, recovery after failures, and the photo walk
 // that runs on under the next view.
-class TestLogin : public QObject
+class TestLogin : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
     QTemporaryDir fotosServidor;
-    std::optional<platform::MemoryCredentialStore> credenciais;
-    std::optional<testutil::AppFixture> fx;
     qint64 relogio = 0;
 
-    KorvanaMobile &app() { return fx->app(); }
     Login *tela() { return dynamic_cast<Login *>(app().activeView()); }
     QLineEdit *campo(const char *nome) { return tela()->findChild<QLineEdit *>(nome); }
     QWidget *filho(const char *nome) { return tela()->findChild<QWidget *>(nome); }
@@ -116,36 +114,19 @@ class TestLogin : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(gw.start());
+        GuiTest::initTestCase();
         QVERIFY(fotosServidor.isValid());
         gw.serveFiles("/fotos/", fotosServidor.path());
-        // The central gateway of this run is the test gateway's central path.
-        qputenv("KORVANA_GATEWAY", gw.url(TestGateway::centralPath()).toUtf8());
-    }
-    void cleanupTestCase()
-    {
-        qunsetenv("KORVANA_GATEWAY");
-        platform::CredentialStore::setInstance(nullptr);
     }
     void init()
     {
-        gw.clear();
+        relogio = 1798277561127;
+        GuiTest::init();
         respondeDominio(dominioLocal());
         respondeLogin(resposta());
-        credenciais.emplace();
-        platform::CredentialStore::setInstance(&*credenciais);
-        relogio = 1798277561127;
-        fx.emplace(gw.url());
         Device::setClock([this] { return relogio; });
         QVERIFY(tela());
         QCoreApplication::processEvents(); // the first view's read of the credential store
-    }
-    void cleanup()
-    {
-        fx.reset();
-        platform::CredentialStore::setInstance(nullptr);
-        credenciais.reset();
-        QCOMPARE(AMF::emAndamento(), 0);
     }
 
     // No action bar; the logo and the form at phone or tablet sizes, narrowed (the logo in its ratio) when the
@@ -236,6 +217,33 @@ private slots:
         QCOMPARE(app().myShared->getValorCampo("sigla"), Value(depois));
     }
 
+    // The two round trips of a sign-in share one network manager, each call on a socket of its own.
+    void roundTripsShareANetworkManager()
+    {
+        QSet<QNetworkAccessManager *> redes;
+        int chamadas = 0;
+        const auto anota = [this, &redes, &chamadas] {
+            ++chamadas;
+            for (const platform::RemotingConnection *conexao : app().findChildren<platform::RemotingConnection *>())
+                redes.insert(conexao->network());
+        };
+        gw.on("login.getDominio", [this, anota](const Value &) {
+            anota();
+            return GatewayReply::success(dominioLocal());
+        });
+        gw.on("login.getLogin", [this, anota](const Value &) {
+            anota();
+            return GatewayReply::success(resposta());
+        });
+        preenche("ana@acme.com", Senha, "acme");
+        pressiona();
+        esperaMenu();
+        QCOMPARE(chamadas, 2);
+        QCOMPARE(redes.size(), 1);
+        QVERIFY(*redes.begin());
+        QVERIFY(gw.requests().at(0).connection != gw.requests().at(1).connection);
+    }
+
     // What a successful reply leaves: the session, the stores (the password in the credential store only), the
     // profile in place before push registration brings up the menu.
     void successfulSignIn()
@@ -302,7 +310,7 @@ private slots:
     {
         QFETCH(Value, valor);
         QFETCH(bool, ligado);
-        const Value r = resposta();
+        Value r = resposta();
         for (const char *nome : {"ativo", "multiunidades", "cadastrounidades"})
             valor.isAbsent() ? static_cast<void>(r["config"].remove(nome)) : r["config"].set(nome, valor);
         valor.isAbsent() ? static_cast<void>(r.remove("administradorgeral")) : r.set("administradorgeral", valor);
@@ -490,7 +498,7 @@ private slots:
                 return GatewayReply::httpStatus(500);
             if (falha == u"reset")
                 return GatewayReply::reset();
-            const Value data = Value::record();
+            Value data = Value::record();
             if (!dominio.isAbsent())
                 data.set("dominio", dominio);
             return GatewayReply::success(data);

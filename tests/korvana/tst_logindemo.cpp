@@ -3,12 +3,13 @@
 #include "korvana/CacheFotosColaboradores.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/Login.h"
-#include "platform/CredentialStore.h"
-#include "platform/MemoryCredentialStore.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/CredentialStore.h"
+#include "platform/device/MemoryCredentialStore.h"
+#include "platform/shell/ViewNavigator.h"
 #include "support/AppFixture.h"
 #include "support/DemoAccount.h"
 #include "support/DemoGatewayProcess.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
 
 #include <QFile>
@@ -24,16 +25,18 @@ using platform::Value;
 // The sign-in against the standalone local gateway answering from its demo data, as scripts/demo runs it: the demo
 // account reaches the main menu and its co-workers' photos arrive; a wrong password and an unknown e-mail are
 // refused as the server would.
-class TestLoginDemo : public QObject
+class TestLoginDemo : public testutil::GuiTest
 {
     Q_OBJECT
 
-    testutil::DemoGatewayProcess gateway;
-    testutil::DemoAccount conta;
-    std::optional<platform::MemoryCredentialStore> credenciais;
-    std::optional<testutil::AppFixture> fx;
+public:
+    TestLoginDemo()
+        : GuiTest(Gateway::DemoProgram)
+    { }
 
-    KorvanaMobile &app() { return fx->app(); }
+private:
+    testutil::DemoAccount conta;
+
     Login *tela() { return dynamic_cast<Login *>(app().activeView()); }
     QLineEdit *campo(const char *nome) { return tela()->findChild<QLineEdit *>(nome); }
     void entra(const QString &email, const QString &senhaMd5)
@@ -48,28 +51,13 @@ private slots:
     {
         conta = testutil::demoAccount();
         QVERIFY(!conta.email.isEmpty() && !conta.sigla.isEmpty() && conta.senhaMd5.size() == 32);
-        QVERIFY2(gateway.start(), gateway.output().constData());
-        qputenv("KORVANA_GATEWAY", gateway.url().toUtf8());
-    }
-    void cleanupTestCase()
-    {
-        qunsetenv("KORVANA_GATEWAY");
-        gateway.stop();
+        GuiTest::initTestCase();
     }
     void init()
     {
-        credenciais.emplace();
-        platform::CredentialStore::setInstance(&*credenciais);
-        fx.emplace(QString());
+        GuiTest::init();
         QVERIFY(tela());
         QCoreApplication::processEvents();
-    }
-    void cleanup()
-    {
-        fx.reset();
-        platform::CredentialStore::setInstance(nullptr);
-        credenciais.reset();
-        QCOMPARE(comum::AMF::emAndamento(), 0);
     }
 
     void demoAccountReachesTheMenu()
@@ -77,7 +65,7 @@ private slots:
         entra(conta.email, conta.senhaMd5);
         QTRY_COMPARE(app().navigator()->classNames(), QStringList({"Login", "MenuView"}));
         QCOMPARE(app().strCaminhoGateway,
-                 QStringLiteral("http://localhost:%1/korvana/services/handlernew.php").arg(gateway.port()));
+                 QStringLiteral("http://localhost:%1/korvana/services/handlernew.php").arg(demo.port()));
         QCOMPARE(app().glbEmpresaLogada, conta.sigla);
         QVERIFY(app().isLogado);
         QCOMPARE(app().idioma, QString("pt_BR"));

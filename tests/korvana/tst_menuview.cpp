@@ -1,8 +1,11 @@
+#include "korvana/BlinkTimer.h"
+#include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/MenuView.h"
-#include "platform/ActionBar.h"
-#include "platform/BusyOverlay.h"
-#include "platform/ViewNavigator.h"
+#include "korvana/ModuleAlerts.h"
+#include "platform/shell/ActionBar.h"
+#include "platform/shell/BusyOverlay.h"
+#include "platform/shell/ViewNavigator.h"
 #include "skins/Skin.h"
 #include "skins/SkinnableButton.h"
 #include "support/AppFixture.h"
@@ -32,39 +35,29 @@ const QSize TabletPaisagem(1280, 800);
 struct Modulo
 {
     const char *timer;
-    quint32 KorvanaMobile::*cor;
     std::array<const char *, 4> botoes;
     const char *normal;
     const char *alerta;
 };
 const std::array<Modulo, 6> Modulos = {{
     {"recadoTimer",
-     &KorvanaMobile::recadoColor,
      {"btnRecadospp", "btnRecadospt", "btnRecadoslp", "btnRecadoslt"},
      "TDrsButtonRecados",
      "TDrsRecadosAlerta"},
-    {"forumTimer",
-     &KorvanaMobile::forumColor,
-     {"btnForumpp", "btnForumpt", "btnForumlp", "btnForumlt"},
-     "TDrsButtonForum",
-     "TDrsForumAlerta"},
+    {"forumTimer", {"btnForumpp", "btnForumpt", "btnForumlp", "btnForumlt"}, "TDrsButtonForum", "TDrsForumAlerta"},
     {"alertaTimer",
-     &KorvanaMobile::alertaColor,
      {"btnTarefaspp", "btnTarefaspt", "btnTarefaslp", "btnTarefaslt"},
      "TDrsButtonTarefas",
      "TDrsTarefasAlerta"},
     {"conhecimentoTimer",
-     &KorvanaMobile::conhecimentoColor,
      {"btnConhecimentopp", "btnConhecimentopt", "btnConhecimentolp", "btnConhecimentolt"},
      "TDrsButtonConhecimento",
      "TDrsConhecimentoAlerta"},
     {"ticketInternoTimer",
-     &KorvanaMobile::internoColor,
      {"btnSolicitaopp", "btnSolicitaopt", "btnSolicitacaolp", "btnSolicitacaolt"},
      "TDrsButtonSolicitacoes",
      "TDrsSolicitacaoAlerta"},
     {"ticketTimer",
-     &KorvanaMobile::ticketColor,
      {"btnHelpDeskpp", "btnHelpDeskpt", "btnHelpDesklp", "btnHelpDesklt"},
      "TDrsButtonHelpDesk",
      "TDrsHelpDeskAlerta"},
@@ -113,7 +106,10 @@ class TestMenuView : public QObject
     {
         return menu->findChild<SkinnableButton *>(QString::fromLatin1(nome));
     }
-    QTimer *timer(const char *nome) { return app().findChild<QTimer *>(QString::fromLatin1(nome)); }
+    korvana::BlinkTimer *timer(const char *nome)
+    {
+        return app().findChild<korvana::BlinkTimer *>(QString::fromLatin1(nome));
+    }
 
 private slots:
     void init() { fx.emplace(QStringLiteral("http://127.0.0.1:9/korvana/services/handlernew.php")); }
@@ -255,7 +251,7 @@ private slots:
         QPointer<MenuView> menu = abreMenu(Retrato);
         QCOMPARE(menu->btnConfiguracoes->skinClass(), QString("ButtonSettings"));
         QCOMPARE(app().actionBar()->navigationContent(), menu->btnConfiguracoes);
-        QCOMPARE(app().actionBar()->actionContent(), app().btnStatusConexao);
+        QCOMPARE(app().actionBar()->actionContent(), app().chat().btnStatusConexao);
         QTest::mouseClick(menu->btnConfiguracoes, Qt::LeftButton);
         QCOMPARE(pilha(), QStringList({"Login", "MenuView", "Configuracoes"}));
         QVERIFY(app().navigator()->dataAt(2).isAbsent());
@@ -292,14 +288,14 @@ private slots:
 
         QElapsedTimer desde;
         desde.start();
-        app().oMsgNova.append(Value::record({{"codusuario", 7}}));
+        app().chat().oMsgNova.append(Value::record({{"codusuario", 7}}));
         QTRY_COMPARE(botao->skinClass(), QString("TDrsComunicadorAlerta"));
         // One tick at most, with room for a slow machine.
         QVERIFY2(desde.elapsed() < 300 + 250, qPrintable(QString::number(desde.elapsed())));
 
         // The chat's own blink timer plays no part.
-        app().oMsgNova.clear();
-        app().timerChat->start();
+        app().chat().oMsgNova.clear();
+        app().alertas().timer("comunicador")->start();
         QTRY_COMPARE(botao->skinClass(), QString("TDrsButtonComunicador"));
     }
 
@@ -332,7 +328,7 @@ private slots:
         };
         for (const auto &caso : casos) {
             caso.roda ? timer(m.timer)->start() : timer(m.timer)->stop();
-            app().*m.cor = caso.cor;
+            timer(m.timer)->setCor(caso.cor);
             menu->timerComplete();
             QCOMPARE(retrato->skinClass(), QString(caso.look));
         }
@@ -341,7 +337,7 @@ private slots:
             timer(outro.timer)->start();
         timer(m.timer)->stop();
         for (const Modulo &outro : Modulos)
-            app().*outro.cor = 0xFFFFFF;
+            timer(outro.timer)->setCor(0xFFFFFF);
         menu->timerComplete();
         QCOMPARE(retrato->skinClass(), QString(m.normal));
 
@@ -359,15 +355,15 @@ private slots:
     {
         MenuView *menu = abreMenu(Retrato);
         SkinnableButton *botao = this->botao(menu, "btnHelpDeskpp");
-        app().ticketTimer->start();
+        app().alertas().timer("helpdesk")->start();
         for (int vez = 0; vez < 2; ++vez) {
             QTRY_COMPARE(botao->skinClass(), QString("TDrsHelpDeskAlerta"));
             QTRY_COMPARE(botao->skinClass(), QString("TDrsButtonHelpDesk"));
         }
-        app().ticketTimer->stop();
-        app().ticketColor = 0xFF6666;
+        app().alertas().timer("helpdesk")->stop();
+        app().alertas().timer("helpdesk")->setCor(0xFF6666);
         QTRY_COMPARE(botao->skinClass(), QString("TDrsButtonHelpDesk"));
-        app().ticketColor = 0xFFFFFF;
+        app().alertas().timer("helpdesk")->setCor(0xFFFFFF);
     }
 
     // A look that stays due is not rebuilt on a tick: the tile keeps the same look instance.
@@ -377,7 +373,7 @@ private slots:
         SkinnableButton *recados = botao(menu, "btnRecadospp");
         SkinnableButton *comunicador = botao(menu, "btnComunicadorpp");
         const QPointer<skins::Skin> normal = recados->skin();
-        app().oMsgNova.append(Value::record({{"codusuario", 7}}));
+        app().chat().oMsgNova.append(Value::record({{"codusuario", 7}}));
         QTRY_COMPARE(comunicador->skinClass(), QString("TDrsComunicadorAlerta"));
         const QPointer<skins::Skin> alerta = comunicador->skin();
         QSignalSpy ticks(menu->alertaTimer, &QTimer::timeout);

@@ -1,13 +1,16 @@
 #include "comum/AMF.h"
+#include "korvana/BlinkTimer.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/AppLifecycle.h"
-#include "platform/Device.h"
-#include "platform/LocalPushService.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "korvana/ModuleAlerts.h"
+#include "platform/device/AppLifecycle.h"
+#include "platform/device/Device.h"
+#include "platform/device/LocalPushService.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QTimer>
 #include <QtTest/QtTest>
@@ -15,6 +18,7 @@
 #include <optional>
 
 using comum::AMF;
+using korvana::BlinkTimer;
 using korvana::KorvanaMobile;
 using platform::Value;
 using testutil::GatewayReply;
@@ -31,20 +35,17 @@ const QStringList Timers{"recadoTimer",       "forumTimer",         "alertaTimer
 // What starts the module blink timers that the main menu shows (notifications naming the module, from the
 // activation, the push registration or a selected push notification) and what stops them (the module's menu or
 // alert list on screen, logout).
-class TestMenuViewAlertas : public QObject
+class TestMenuViewAlertas : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<testutil::AppFixture> fx;
     std::optional<platform::LocalPushService> push;
 
-    KorvanaMobile &app() { return fx->app(); }
     QStringList rodando()
     {
         QStringList nomes;
         for (const QString &nome : Timers) {
-            if (app().findChild<QTimer *>(nome)->isActive())
+            if (app().findChild<BlinkTimer *>(nome)->isActive())
                 nomes << nome;
         }
         return nomes;
@@ -56,21 +57,18 @@ class TestMenuViewAlertas : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(gw.start()); }
     void init()
     {
-        gw.clear();
         push.emplace();
         platform::PushService::setInstance(&*push);
-        fx.emplace(gw.url());
+        GuiTest::init();
         fx->signIn();
     }
     void cleanup()
     {
-        fx.reset();
+        GuiTest::cleanup();
         platform::PushService::setInstance(nullptr);
         push.reset();
-        QCOMPARE(AMF::emAndamento(), 0);
     }
 
     // The resource code of each entry names the module whose timer starts.
@@ -99,7 +97,7 @@ private slots:
     {
         QFETCH(QByteArray, notificacoes);
         QFETCH(QStringList, esperados);
-        app().pblAlertaModulos(json(notificacoes.constData()));
+        app().alertas().pblAlertaModulos(json(notificacoes.constData()));
         QCOMPARE(rodando(), esperados);
     }
 
@@ -173,10 +171,10 @@ private slots:
     {
         QFETCH(QString, tela);
         QFETCH(QString, timer);
-        for (const QString &nome : Timers)
-            app().findChild<QTimer *>(nome)->start();
-        app().recadoColor = app().forumColor = app().alertaColor = 0xFF6666;
-        app().conhecimentoColor = app().internoColor = app().ticketColor = 0xFF6666;
+        for (const QString &nome : Timers) {
+            app().findChild<BlinkTimer *>(nome)->start();
+            app().findChild<BlinkTimer *>(nome)->setCor(BlinkTimer::Alerta);
+        }
         QVERIFY(app().navigator()->pushView(QStringLiteral("ListaNotificacoes")));
         QVERIFY(app().navigator()->pushView(QStringLiteral("MenuView")));
         QCOMPARE(rodando(), Timers);
@@ -184,10 +182,8 @@ private slots:
         QStringList outros = Timers;
         outros.removeOne(timer);
         QCOMPARE(rodando(), outros);
-        const quint32 cores[] = {app().recadoColor,       app().forumColor,   app().alertaColor,
-                                 app().conhecimentoColor, app().internoColor, app().ticketColor};
-        for (int i = 0; i < Timers.size(); ++i)
-            QCOMPARE(cores[i], Timers.at(i) == timer ? 0xFFFFFFu : 0xFF6666u);
+        for (const QString &nome : Timers)
+            QCOMPARE(app().findChild<BlinkTimer *>(nome)->cor(), nome == timer ? 0xFFFFFFu : 0xFF6666u);
     }
 };
 

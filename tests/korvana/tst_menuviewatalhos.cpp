@@ -1,12 +1,16 @@
 #include "comum/AMF.h"
+#include "korvana/BlinkTimer.h"
+#include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/MenuView.h"
-#include "platform/BusyOverlay.h"
-#include "platform/ViewNavigator.h"
+#include "korvana/ModuleAlerts.h"
+#include "platform/shell/BusyOverlay.h"
+#include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 #include "tst_menuviewutil.h"
 
 #include <QPointer>
@@ -33,14 +37,10 @@ const char *const Alertas = "[{\"codigo\":41,\"naolida\":\"1\",\"tipo\":\"2\"},{
 
 // The shortcut tiles of the main menu: while their module's blink timer runs they ask for the user's unread
 // alerts and open the module's alert list with them, or the module's menu when the reply says there are none.
-class TestMenuViewAtalhos : public QObject
+class TestMenuViewAtalhos : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<testutil::AppFixture> fx;
-
-    KorvanaMobile &app() { return fx->app(); }
     QStringList pilha() { return app().navigator()->classNames(); }
 
     MenuView *abreMenu(bool retrato) { return menuteste::abreMenu(app(), retrato ? QSize(360, 640) : QSize(640, 360)); }
@@ -63,21 +63,15 @@ class TestMenuViewAtalhos : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(gw.start());
+        GuiTest::initTestCase();
         // Nothing waits when the first showing of the window makes the app active.
         gw.on("notificacoes.getNotifications",
               [](const Value &) { return GatewayReply::success(json("{\"vazio\":true}")); });
     }
     void init()
     {
-        gw.clear();
-        fx.emplace(gw.url());
+        GuiTest::init();
         fx->signIn();
-    }
-    void cleanup()
-    {
-        fx.reset();
-        QCOMPARE(AMF::emAndamento(), 0);
     }
 
     void shortcuts_data()
@@ -143,7 +137,7 @@ private slots:
         QFETCH(QByteArray, dados);
         const Value data = json(resposta.constData());
         gw.on(metodo, [data](const Value &) { return GatewayReply::success(data); });
-        app().findChild<QTimer *>(timer)->start();
+        app().findChild<korvana::BlinkTimer *>(timer)->start();
         QPointer<MenuView> menu = abreMenu(retrato);
         QVERIFY(menu);
         QTest::mouseClick(tile(menu, retrato, look), Qt::LeftButton);
@@ -180,7 +174,7 @@ private slots:
         gw.on("alertas.getAlertasTicket", [](const Value &) {
             return GatewayReply::error(json("{\"error\":true,\"errno\":-1,\"msg\":\"Falhou\",\"tipo\":1003}"));
         });
-        app().ticketTimer->start();
+        app().alertas().timer("helpdesk")->start();
         QPointer<MenuView> menu = abreMenu(true);
         QTest::mouseClick(tile(menu, true, "TDrsButtonHelpDesk"), Qt::LeftButton);
         QTRY_COMPARE(AMF::emAndamento(), 0);
@@ -190,7 +184,7 @@ private slots:
         QVERIFY(!menu->vExterno->isEnabled());
         QVERIFY(menu->vExternol->isEnabled());
         QVERIFY(menu->btnConfiguracoes->isEnabled());
-        QVERIFY(app().btnStatusConexao->isEnabled());
+        QVERIFY(app().chat().btnStatusConexao->isEnabled());
     }
 
     // The notes and forum tiles blink but always open their module's list; a shortcut tile's timer ends once its
@@ -200,14 +194,14 @@ private slots:
         gw.on("alertas.getAlertasTarefa", [](const Value &) {
             return GatewayReply::success(json((QByteArray("{\"alertas\":") + Alertas + "}").constData()));
         });
-        app().recadoTimer->start();
-        app().alertaTimer->start();
+        app().alertas().timer("recados")->start();
+        app().alertas().timer("tarefas")->start();
         QPointer<MenuView> menu = abreMenu(true);
         QTest::mouseClick(tile(menu, true, "TDrsButtonTarefas"), Qt::LeftButton);
         QTRY_COMPARE(pilha(), QStringList({"Login", "MenuView", "TarefasAlertas"}));
-        QVERIFY(!app().alertaTimer->isActive());
-        QCOMPARE(app().alertaColor, 0xFFFFFFu);
-        QVERIFY(app().recadoTimer->isActive());
+        QVERIFY(!app().alertas().timer("tarefas")->isActive());
+        QCOMPARE(app().alertas().timer("tarefas")->cor(), 0xFFFFFFu);
+        QVERIFY(app().alertas().timer("recados")->isActive());
 
         QVERIFY(app().navigator()->popView());
         menu = qobject_cast<MenuView *>(app().activeView());
@@ -221,7 +215,7 @@ private slots:
         QTRY_COMPARE(menu->currentState(), MenuView::portraitPhone);
         QTest::mouseClick(tile(menu, true, "TDrsButtonRecados"), Qt::LeftButton);
         QCOMPARE(pilha(), QStringList({"Login", "MenuView", "RecadosView"}));
-        QVERIFY(!app().recadoTimer->isActive());
+        QVERIFY(!app().alertas().timer("recados")->isActive());
         QCOMPARE(pedidosAlertas().size(), 1);
     }
 };

@@ -1,20 +1,23 @@
 #include "comum/AMF.h"
 #include "controls/Button.h"
+#include "korvana/BlinkTimer.h"
 #include "korvana/Configuracoes.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/Login.h"
 #include "korvana/MenuView.h"
+#include "korvana/ModuleAlerts.h"
 #include "korvana/notificacoes/ListaNotificacoes.h"
-#include "platform/AppLifecycle.h"
-#include "platform/CredentialStore.h"
-#include "platform/MemoryCredentialStore.h"
-#include "platform/RecordList.h"
-#include "platform/Screen.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/AppLifecycle.h"
+#include "platform/device/CredentialStore.h"
+#include "platform/device/MemoryCredentialStore.h"
+#include "platform/device/Screen.h"
+#include "platform/shell/RecordList.h"
+#include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
 #include "support/AppFixture.h"
 #include "support/DemoAccount.h"
 #include "support/DemoGatewayProcess.h"
+#include "support/GuiTest.h"
 
 #include <QDir>
 #include <QLabel>
@@ -31,16 +34,18 @@ using platform::Value;
 // (as scripts/demo runs it): sign in, the menu with its tiles, the notifications list, the tiles blinking for the
 // modules it named, an alert shortcut, the settings and logout back to an empty sign-in form. With
 // KORVANA_SCREENS_DIR set, each step is also written there as a PNG.
-class TestMenuViewDemo : public QObject
+class TestMenuViewDemo : public testutil::GuiTest
 {
     Q_OBJECT
 
-    testutil::DemoGatewayProcess gateway;
-    std::optional<platform::MemoryCredentialStore> credenciais;
-    std::optional<testutil::AppFixture> fx;
+public:
+    TestMenuViewDemo()
+        : GuiTest(Gateway::DemoProgram)
+    { }
+
+private:
     int passo = 0;
 
-    KorvanaMobile &app() { return fx->app(); }
     QStringList pilha() { return app().navigator()->classNames(); }
     template<typename V>
     V *tela()
@@ -59,34 +64,19 @@ class TestMenuViewDemo : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(gateway.start(), gateway.output().constData());
-        qputenv("KORVANA_GATEWAY", gateway.url().toUtf8());
-    }
-    void cleanupTestCase()
-    {
-        qunsetenv("KORVANA_GATEWAY");
-        gateway.stop();
-    }
     void init()
     {
-        credenciais.emplace();
-        platform::CredentialStore::setInstance(&*credenciais);
         // A 5-inch phone, for the app and for the chrome's looks alike.
         platform::Screen::setMetrics({QSize(1080, 1920), 480});
-        fx.emplace(QString());
+        GuiTest::init();
         app().resize(360, 640);
         app().show();
         QVERIFY(tela<korvana::Login>());
     }
     void cleanup()
     {
-        fx.reset();
+        GuiTest::cleanup();
         platform::Screen::resetMetrics();
-        platform::CredentialStore::setInstance(nullptr);
-        credenciais.reset();
-        QCOMPARE(comum::AMF::emAndamento(), 0);
     }
 
     void walkThroughTheHomeScreens()
@@ -120,8 +110,9 @@ private slots:
         QTRY_COMPARE(linhas->count(), 9);
         foto("notifications");
         // Each module they named blinks on the menu.
-        for (QTimer *timer : {app().recadoTimer, app().forumTimer, app().alertaTimer, app().conhecimentoTimer,
-                              app().ticketInternoTimer, app().ticketTimer})
+        for (QTimer *timer : {app().alertas().timer("recados"), app().alertas().timer("forum"),
+                              app().alertas().timer("tarefas"), app().alertas().timer("conhecimento"),
+                              app().alertas().timer("solicitacao"), app().alertas().timer("helpdesk")})
             QVERIFY2(timer->isActive(), qPrintable(timer->objectName()));
 
         QTest::mouseClick(lista->findChild<controls::Button *>("btnFechar"), Qt::LeftButton);
@@ -137,7 +128,7 @@ private slots:
         const Value alertas = app().navigator()->dataAt(app().navigator()->length() - 1);
         QVERIFY(alertas.isList() && alertas.size() == 1);
         QCOMPARE(alertas[0]["codticket"], Value("4512"));
-        QVERIFY(!app().ticketTimer->isActive());
+        QVERIFY(!app().alertas().timer("helpdesk")->isActive());
         foto("helpdesk-alerts");
         QTest::mouseClick(app().btnVoltar(), Qt::LeftButton);
         QTRY_VERIFY(tela<MenuView>());

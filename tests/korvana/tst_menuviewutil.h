@@ -4,8 +4,8 @@
 
 #include "korvana/KorvanaMobile.h"
 #include "korvana/MenuView.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
 
 #include <QtTest/QtTest>

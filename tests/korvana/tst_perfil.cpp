@@ -1,10 +1,11 @@
 #include "comum/AMF.h"
 #include "comum/MessageDlg.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QTimer>
 #include <QtTest/QtTest>
@@ -25,13 +26,11 @@ constexpr qint64 Sincronia = 90000;
 
 } // namespace
 
-class TestPerfil : public QObject
+class TestPerfil : public testutil::GuiTest
 {
     Q_OBJECT
 
 private:
-    TestGateway gw;
-    std::optional<testutil::AppFixture> fx;
     KorvanaMobile *m_app = nullptr;
     qint64 m_dispositivo = 0;
     qint64 m_monotonico = 0;
@@ -54,13 +53,10 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(gw.start()); }
-
     void init()
     {
-        gw.clear();
+        GuiTest::init();
         gw.on("login.setErro", [](const Value &) { return GatewayReply::success(Value()); });
-        fx.emplace(gw.url());
         m_app = &fx->app();
         m_app->CodUsuarioLogado = "7";
         m_dispositivo = Inicio;
@@ -73,7 +69,7 @@ private slots:
     {
         QVERIFY(respondido());
         m_app = nullptr;
-        fx.reset();
+        GuiTest::cleanup();
         Device::setMonotonicClock({});
     }
 

@@ -3,16 +3,18 @@
 #include "controls/Button.h"
 #include "korvana/Configuracoes.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/Device.h"
-#include "platform/DeviceProperties.h"
-#include "platform/LocalPushService.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProperties.h"
+#include "platform/device/LocalPushService.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest/QtTest>
 
 #include <optional>
@@ -37,15 +39,12 @@ const QStringList ComLista{"Login", "ListaNotificacoes"};
 } // namespace
 
 // Registering the device for push notifications after a sign-in, and the first view that follows it.
-class TestPush : public QObject
+class TestPush : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<testutil::AppFixture> fx;
     std::optional<LocalPushService> push;
 
-    korvana::KorvanaMobile &app() { return fx->app(); }
     QStringList pilha() { return app().navigator()->classNames(); }
     QStringList metodos() const
     {
@@ -75,23 +74,20 @@ class TestPush : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(gw.start()); }
     void init()
     {
-        gw.clear();
         push.emplace();
         PushService::setInstance(&*push);
-        fx.emplace(gw.url());
+        GuiTest::init();
     }
     void cleanup()
     {
-        fx.reset();
+        GuiTest::cleanup();
         PushService::setInstance(nullptr);
         push.reset();
         DeviceProperties::setSupported(std::nullopt);
         DeviceProperties::setDeviceName(std::nullopt);
         DeviceProperties::setImei(std::nullopt);
-        QCOMPARE(AMF::emAndamento(), 0);
     }
 
     // Without push (no support, or a platform that has neither APNS nor FCM) the menu comes at once.
@@ -291,7 +287,8 @@ private slots:
         push->emitRegistrationFailed("again");
         push->emitError("again");
         push->emitToken("tok-3");
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QCOMPARE(AMF::emAndamento(), 0);
         QCOMPARE(pilha(), ComMenu);
         QCOMPARE(testutil::caixas(app().activeView()).size(), 0);
         QCOMPARE(gw.requests().size(), falha == "registro" || falha == "erro" ? 0 : 1);
@@ -365,10 +362,14 @@ private slots:
         QVERIFY(app().navigator()->pushView("Configuracoes"));
         auto *ajustes = dynamic_cast<korvana::Configuracoes *>(app().activeView());
         QVERIFY(ajustes);
+        const QTimer *esperaMenu = app().findChild<QTimer *>(QStringLiteral("esperaMenu"));
+        QVERIFY(esperaMenu);
+        QCOMPARE(esperaMenu->isActive(), novoToken);
         ajustes->lblLogout_clickHandler();
         QCOMPARE(pilha(), SoLogin);
+        QVERIFY(!esperaMenu->isActive());
         QTRY_COMPARE(AMF::emAndamento(), 0);
-        QTest::qWait(novoToken ? 1300 : 50);
+        QCoreApplication::processEvents();
         QCOMPARE(pilha(), SoLogin);
     }
 

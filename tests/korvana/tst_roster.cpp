@@ -1,9 +1,11 @@
-#include "korvana/BlinkTimers.h"
+#include "korvana/BlinkTimer.h"
+#include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
+#include "korvana/ModuleAlerts.h"
 #include "korvana/comunicador/Chat.h"
-#include "platform/ActionBar.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/shell/ActionBar.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 #include "skins/Skin.h"
 #include "skins/SkinGroup.h"
 #include "skins/SkinnableButton.h"
@@ -18,7 +20,7 @@
 
 #include <optional>
 
-using korvana::BlinkTimers;
+using korvana::BlinkTimer;
 using korvana::comunicador::Chat;
 using platform::Value;
 using testutil::json;
@@ -63,14 +65,14 @@ class TestRoster : public QObject
     void comRoster()
     {
         entra(true);
-        app().aOperadores = json(R"([{"codusuario":7,"nome":"Caio"},{"codusuario":"10","nome":"Bia"}])");
+        app().chat().aOperadores = json(R"([{"codusuario":7,"nome":"Caio"},{"codusuario":"10","nome":"Bia"}])");
         app().pblOperadoresSync();
-        QCOMPARE(nomes(app().dpColaboradores), QStringList({"Bia", "Caio"}));
+        QCOMPARE(nomes(app().chat().dpColaboradores), QStringList({"Bia", "Caio"}));
     }
     void chegaMensagem(const Value &codusuario)
     {
-        app().oMsgNova.append(Value::record({{"codusuario", codusuario}, {"mensagem", "oi"}}));
-        app().timerChat->start();
+        app().chat().oMsgNova.append(Value::record({{"codusuario", codusuario}, {"mensagem", "oi"}}));
+        app().alertas().timer("comunicador")->start();
         app().pblOperadoresMensagemNova();
     }
 
@@ -118,19 +120,19 @@ private slots:
         QFETCH(QByteArray, operadores);
         QFETCH(QStringList, roster);
         entra(transporte);
-        QSignalSpy mudou(&app(), &korvana::KorvanaMobile::dpColaboradoresChanged);
+        QSignalSpy mudou(&app().chat(), &korvana::ChatState::dpColaboradoresChanged);
         const Value lista = json(operadores.constData());
-        app().aOperadores = lista;
+        app().chat().aOperadores = lista;
         app().pblOperadoresSync();
 
-        QCOMPARE(nomes(app().aOperadoresComPermissaoComunicador), roster);
-        QCOMPARE(nomes(app().dpColaboradores), roster);
+        QCOMPARE(nomes(app().chat().aOperadoresComPermissaoComunicador), roster);
+        QCOMPARE(nomes(app().chat().dpColaboradores), roster);
         QCOMPARE(mudou.size(), 1);
-        QVERIFY(!app().dpColaboradores.isSame(app().aOperadoresComPermissaoComunicador));
-        QVERIFY(app().aOperadores.isSame(lista));
+        QVERIFY(!app().chat().dpColaboradores.isSame(app().chat().aOperadoresComPermissaoComunicador));
+        QVERIFY(app().chat().aOperadores.isSame(lista));
         // The roster holds the transport's own records, which gain their display fields, kept or not.
-        for (qsizetype i = 0; i < app().dpColaboradores.size(); ++i)
-            QVERIFY(app().dpColaboradores[i].isSame(app().aOperadoresComPermissaoComunicador[i]));
+        for (qsizetype i = 0; i < app().chat().dpColaboradores.size(); ++i)
+            QVERIFY(app().chat().dpColaboradores[i].isSame(app().chat().aOperadoresComPermissaoComunicador[i]));
         for (const Value &entrada : lista.items()) {
             QVERIFY(entrada["nomeSort"].isText());
             QVERIFY(entrada.has("descricaoStatus"));
@@ -140,11 +142,11 @@ private slots:
     void displayFields()
     {
         entra(true);
-        app().aOperadores = json(
+        app().chat().aOperadores = json(
             R"([{"codusuario":7,"nome":"João Ângelo","codstatus":"1"},{"codusuario":99,"nome":"Zé","codstatus":2},)"
             R"({"codusuario":10,"nome":"Bia","codstatus":5},{"codusuario":11}])");
         app().pblOperadoresSync();
-        const Value lista = app().aOperadores;
+        const Value lista = app().chat().aOperadores;
         QCOMPARE(lista[0]["nomeSort"], Value("Joao Angelo"));
         QCOMPARE(lista[0]["descricaoStatus"], Value("Disponível"));
         QCOMPARE(lista[1]["nomeSort"], Value("Ze")); // left out, yet given its fields
@@ -156,52 +158,52 @@ private slots:
     void noOperatorsNoRoster()
     {
         comRoster();
-        const Value mantidos = app().aOperadoresComPermissaoComunicador;
-        QSignalSpy mudou(&app(), &korvana::KorvanaMobile::dpColaboradoresChanged);
-        app().aOperadores = Value::null();
+        const Value mantidos = app().chat().aOperadoresComPermissaoComunicador;
+        QSignalSpy mudou(&app().chat(), &korvana::ChatState::dpColaboradoresChanged);
+        app().chat().aOperadores = Value::null();
         app().pblOperadoresSync();
-        QVERIFY(app().dpColaboradores.isNull());
+        QVERIFY(app().chat().dpColaboradores.isNull());
         QCOMPARE(mudou.size(), 1);
-        QVERIFY(app().aOperadoresComPermissaoComunicador.isSame(mantidos));
+        QVERIFY(app().chat().aOperadoresComPermissaoComunicador.isSame(mantidos));
     }
 
     // Every mark counts all that waits: the queue is emptied only by the conversation window.
     void unreadMarks()
     {
         comRoster();
-        const Value caio = app().dpColaboradores[1];
-        const Value bia = app().dpColaboradores[0];
+        const Value caio = app().chat().dpColaboradores[1];
+        const Value bia = app().chat().dpColaboradores[0];
         QList<int> contagens;
         for (const Value &de : {Value("7"), Value(7), Value(10)}) {
-            app().chatColor = BlinkTimers::Alerta;
+            app().alertas().timer("comunicador")->setCor(BlinkTimer::Alerta);
             chegaMensagem(de);
-            QVERIFY(!app().timerChat->isActive());
-            QCOMPARE(app().chatColor, BlinkTimers::Branco);
-            contagens << app().countMessage;
+            QVERIFY(!app().alertas().timer("comunicador")->isActive());
+            QCOMPARE(app().alertas().timer("comunicador")->cor(), BlinkTimer::Branco);
+            contagens << app().chat().countMessage;
         }
         QCOMPARE(contagens, QList<int>({1, 3, 6}));
         QCOMPARE(caio["msgnova"], Value(true));
         QCOMPARE(caio["countmessage"], Value(3));
         QCOMPARE(bia["msgnova"], Value(true));
         QCOMPARE(bia["countmessage"], Value(3));
-        QCOMPARE(app().oMsgNova.size(), 3);
+        QCOMPARE(app().chat().oMsgNova.size(), 3);
     }
 
     void unreadMarksWithoutRosterOrQueue()
     {
         entra(true);
         chegaMensagem(7);
-        QCOMPARE(app().countMessage, 0);
-        QCOMPARE(app().oMsgNova.size(), 1);
-        QVERIFY(!app().timerChat->isActive());
+        QCOMPARE(app().chat().countMessage, 0);
+        QCOMPARE(app().chat().oMsgNova.size(), 1);
+        QVERIFY(!app().alertas().timer("comunicador")->isActive());
 
         // An empty queue changes nothing, not even the timer.
-        app().oMsgNova.clear();
-        app().timerChat->start();
-        app().chatColor = BlinkTimers::Alerta;
+        app().chat().oMsgNova.clear();
+        app().alertas().timer("comunicador")->start();
+        app().alertas().timer("comunicador")->setCor(BlinkTimer::Alerta);
         app().pblOperadoresMensagemNova();
-        QVERIFY(app().timerChat->isActive());
-        QCOMPARE(app().chatColor, BlinkTimers::Alerta);
+        QVERIFY(app().alertas().timer("comunicador")->isActive());
+        QCOMPARE(app().alertas().timer("comunicador")->cor(), BlinkTimer::Alerta);
     }
 
     void blinkTimers_data()
@@ -220,23 +222,14 @@ private slots:
     {
         QFETCH(QString, timer);
         QFETCH(int, periodo);
-        korvana::KorvanaMobile &a = app();
-        const QList<std::pair<QTimer *, quint32 *>> pares = {
-            {a.timerChat, &a.chatColor},
-            {a.recadoTimer, &a.recadoColor},
-            {a.ticketTimer, &a.ticketColor},
-            {a.ticketInternoTimer, &a.internoColor},
-            {a.alertaTimer, &a.alertaColor},
-            {a.forumTimer, &a.forumColor},
-            {a.conhecimentoTimer, &a.conhecimentoColor},
-        };
-        QTimer *alvo = nullptr;
-        quint32 *cor = nullptr;
-        for (const auto &[t, c] : pares) {
+        const QList<BlinkTimer *> todos = app().findChildren<BlinkTimer *>();
+        QCOMPARE(todos.size(), 7);
+        BlinkTimer *alvo = nullptr;
+        for (BlinkTimer *t : todos) {
             QVERIFY(!t->isActive());
-            QCOMPARE(*c, BlinkTimers::Branco);
+            QCOMPARE(t->cor(), BlinkTimer::Branco);
             if (t->objectName() == timer)
-                std::tie(alvo, cor) = std::pair(t, c);
+                alvo = t;
         }
         QVERIFY(alvo);
         QCOMPARE(alvo->interval(), periodo);
@@ -245,51 +238,51 @@ private slots:
         QList<quint32> vistas;
         for (int tique = 0; tique < 3; ++tique) {
             QVERIFY(QMetaObject::invokeMethod(alvo, "timeout"));
-            vistas << *cor;
+            vistas << alvo->cor();
         }
         QCOMPARE(vistas, QList<quint32>({0xFF6666, 0xFFFFFF, 0xFF6666}));
-        for (const auto &[t, c] : pares) {
+        for (const BlinkTimer *t : todos) {
             if (t != alvo)
-                QCOMPARE(*c, BlinkTimers::Branco);
+                QCOMPARE(t->cor(), BlinkTimer::Branco);
         }
         // Running, it goes on by itself.
         alvo->start();
-        QTRY_COMPARE(*cor, BlinkTimers::Branco);
-        QTRY_COMPARE(*cor, BlinkTimers::Alerta);
+        QTRY_COMPARE(alvo->cor(), BlinkTimer::Branco);
+        QTRY_COMPARE(alvo->cor(), BlinkTimer::Alerta);
     }
 
     // One button in the action bar of every view that sets none of its own: its label and colour follow the chat
     // status, and a tap opens the chat screen.
     void statusButton()
     {
-        skins::SkinnableButton *botao = app().btnStatusConexao;
+        skins::SkinnableButton *botao = app().chat().btnStatusConexao;
         QVERIFY(botao);
         QCOMPARE(botao->skinClass(), QString("TDrsButtonChat"));
         QVERIFY(app().navigator()->pushView("MenuView"));
         QCOMPARE(app().actionBar()->actionContent(), botao);
         QCOMPARE(botao->label(), QString("CHAT OFFLINE"));
-        QCOMPARE(app().labelConexao.value(), QString("Conectar"));
-        QCOMPARE(app().colorchat.value(), 0xC1392Bu);
+        QCOMPARE(app().chat().labelConexao.value(), QString("Conectar"));
+        QCOMPARE(app().chat().colorchat.value(), 0xC1392Bu);
         skins::Skin *look = botao->skin();
         auto *bloco = look->part<skins::SkinGroup>("btnChatOffline");
         QVERIFY(bloco);
         QCOMPARE(bloco->fill(), skins::TDrsButtonChat::offlineColor());
 
-        app().colorchat = Chat::CorOnline;
+        app().chat().colorchat = Chat::CorOnline;
         QCOMPARE(bloco->fill(), skins::TDrsButtonChat::onlineColor());
-        app().colorchat = Chat::CorOffline;
+        app().chat().colorchat = Chat::CorOffline;
         QCOMPARE(bloco->fill(), skins::TDrsButtonChat::offlineColor());
 
         Chat::informaStatus(true);
         QCOMPARE(botao->label(), QString("CHAT ONLINE"));
         QCOMPARE(look->part<QLabel>("btnLabel")->text(), QString("CHAT ONLINE"));
-        QCOMPARE(app().labelConexao.value(), QString("Desconectar"));
-        QCOMPARE(app().colorchat.value(), 0x74B743u);
+        QCOMPARE(app().chat().labelConexao.value(), QString("Desconectar"));
+        QCOMPARE(app().chat().colorchat.value(), 0x74B743u);
         QCOMPARE(bloco->fill(), skins::TDrsButtonChat::onlineColor());
         Chat::informaStatus(false);
         QCOMPARE(botao->label(), QString("CHAT OFFLINE"));
-        QCOMPARE(app().labelConexao.value(), QString("Conectar"));
-        QCOMPARE(app().colorchat.value(), 0xC1392Bu);
+        QCOMPARE(app().chat().labelConexao.value(), QString("Conectar"));
+        QCOMPARE(app().chat().colorchat.value(), 0xC1392Bu);
 
         app().show();
         QVERIFY(QTest::qWaitForWindowExposed(&app()));
@@ -305,34 +298,41 @@ private slots:
     {
         QTest::addColumn<QString>("destino");
         QTest::addColumn<bool>("online");
-        QTest::newRow("socket, online") << "acme_socket" << true;
-        QTest::newRow("socket, offline") << "acme_socket" << false;
-        QTest::newRow("media server, online") << "acme_novo" << true;
-        QTest::newRow("media server, offline") << "acme_novo" << false;
-        QTest::newRow("no transport, online") << "acme" << true;
+        QTest::addColumn<QString>("rotulo"); // what the status button reads, "" for what the status gives
+        QTest::newRow("socket, online") << "acme_socket" << true << "";
+        QTest::newRow("socket, offline") << "acme_socket" << false << "";
+        QTest::newRow("media server, online") << "acme_novo" << true << "";
+        QTest::newRow("media server, offline") << "acme_novo" << false << "";
+        QTest::newRow("no transport, online") << "acme" << true << "";
+        // The chat state decides, not a caption someone wrote on the button.
+        QTest::newRow("offline, the button reads online") << "acme_socket" << false << "CHAT ONLINE";
+        QTest::newRow("online, the button reads otherwise") << "acme_socket" << true << "Chat";
     }
     void logout()
     {
         QFETCH(QString, destino);
         QFETCH(bool, online);
+        QFETCH(QString, rotulo);
         comRoster();
         app().strChatDestination = destino;
         Chat::criaTransporteDaSessao();
         const QPointer<korvana::comunicador::ChatSocket> socket = Chat::socket.data();
         const QPointer<korvana::comunicador::ChatFms> fms = Chat::fms.data();
-        app().oMsgNova.append(json(R"({"codusuario":7})"));
-        app().countMessage = 2;
+        app().chat().oMsgNova.append(json(R"({"codusuario":7})"));
+        app().chat().countMessage = 2;
         Chat::informaStatus(online);
+        if (!rotulo.isEmpty())
+            app().chat().btnStatusConexao->setLabel(rotulo);
 
-        QSignalSpy mudou(&app(), &korvana::KorvanaMobile::dpColaboradoresChanged);
+        QSignalSpy mudou(&app().chat(), &korvana::ChatState::dpColaboradoresChanged);
         app().pblSairSistemaApplication();
-        QVERIFY(app().aOperadores.isNull());
-        QVERIFY(app().aOperadoresComPermissaoComunicador.isNull());
-        QVERIFY(app().dpColaboradores.isNull());
+        QVERIFY(app().chat().aOperadores.isNull());
+        QVERIFY(app().chat().aOperadoresComPermissaoComunicador.isNull());
+        QVERIFY(app().chat().dpColaboradores.isNull());
         QCOMPARE(mudou.size(), 1);
         QVERIFY(!Chat::temTransporte());
-        QCOMPARE(app().oMsgNova.size(), 0);
-        QCOMPARE(app().countMessage, 2);
+        QCOMPARE(app().chat().oMsgNova.size(), 0);
+        QCOMPARE(app().chat().countMessage, 2);
         if (socket)
             QCOMPARE(socket->reconectarOnError(), !online);
         if (fms)

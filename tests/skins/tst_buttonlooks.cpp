@@ -1,6 +1,6 @@
 #include "controls/Button.h"
-#include "platform/Fonts.h"
-#include "platform/Screen.h"
+#include "platform/device/Screen.h"
+#include "platform/shell/Fonts.h"
 #include "skins/Skin.h"
 #include "skins/SkinRegistry.h"
 #include "skins/SkinnableButton.h"

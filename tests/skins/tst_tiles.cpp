@@ -1,6 +1,6 @@
 #include "controls/Button.h"
 #include "icons/Icon.h"
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 #include "skins/ModuleTileGroup.h"
 #include "skins/Skin.h"
 #include "skins/SkinRegistry.h"

@@ -4,10 +4,10 @@
 #include "comum/MessageDlg.h"
 #include "comum/language.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/Device.h"
-#include "platform/LocalStore.h"
-#include "platform/MemoryCredentialStore.h"
-#include "platform/View.h"
+#include "platform/device/Device.h"
+#include "platform/device/LocalStore.h"
+#include "platform/device/MemoryCredentialStore.h"
+#include "platform/shell/View.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "support/DemoAccount.h"
 
-#include "platform/Digest.h"
+#include "platform/wire/Digest.h"
 
 #include <QFile>
 #include <QRegularExpression>

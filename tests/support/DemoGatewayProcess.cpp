@@ -1,7 +1,7 @@
 #include "support/DemoGatewayProcess.h"
 
 #include "support/GatewayProbe.h"
-#include "support/TestGateway.h"
+#include "testgateway/TestGateway.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,6 @@
 #include "support/GatewayProbe.h"
 
-#include "platform/Envelope.h"
-#include "platform/GatewayCall.h"
-#include "platform/RemotingConnection.h"
+#include "platform/wire/GatewayJob.h"
 
 #include <QEventLoop>
 #include <QTcpServer>
@@ -10,39 +8,29 @@
 
 namespace testutil {
 
-using platform::RemotingConnection;
 using platform::Value;
 
 GatewayOutcome callGateway(const QString &url, const Value &request, int timeoutMs)
 {
-    const platform::Envelope envelope = platform::Envelope::fromSettings().value();
     GatewayOutcome outcome{QStringLiteral("none"), {}, {}};
-    RemotingConnection connection;
+    QObject context;
     QEventLoop loop;
-    const auto ended = [&](const char *kind) {
-        return [&outcome, &loop, kind](const Value &value) {
-            outcome.kind = QString::fromLatin1(kind);
-            outcome.value = value;
-            loop.quit();
-        };
-    };
-    QObject::connect(&connection, &RemotingConnection::result, &loop, [&](const Value &value) {
-        outcome.kind = QStringLiteral("result");
-        const auto bytes = platform::GatewayCall::replyBytes(value);
-        const auto reply = bytes ? envelope.unseal(bytes.value()) : platform::Result<Value>(bytes.error());
-        if (reply)
-            outcome.value = reply.value();
-        else
-            outcome.error = reply.errorMessage();
+    platform::GatewayJob::start(&context, url, request, [&outcome, &loop](const platform::GatewayResult &result) {
+        using Kind = platform::GatewayFailure::Kind;
+        if (result) {
+            outcome = {QStringLiteral("result"), result.value(), {}};
+        } else if (result.error().kind == Kind::Reply) {
+            outcome = {QStringLiteral("result"), {}, result.errorMessage()};
+        } else {
+            const Kind kind = result.error().kind;
+            outcome = {kind == Kind::Fault          ? QStringLiteral("fault")
+                           : kind == Kind::Security ? QStringLiteral("securityError")
+                                                    : QStringLiteral("status"),
+                       result.error().detail, result.errorMessage()};
+        }
         loop.quit();
     });
-    QObject::connect(&connection, &RemotingConnection::fault, &loop, ended("fault"));
-    QObject::connect(&connection, &RemotingConnection::status, &loop, ended("status"));
-    QObject::connect(&connection, &RemotingConnection::securityError, &loop, ended("securityError"));
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-
-    connection.connect(url);
-    platform::GatewayCall::send(connection, envelope.seal(request));
     loop.exec();
     return outcome;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ExternalBrowser.h"
+#include "platform/device/ExternalBrowser.h"
 
 #include <QList>
 

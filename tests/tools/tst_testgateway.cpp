@@ -1,8 +1,8 @@
 #include "support/DemoGatewayProcess.h"
 #include "support/GatewayProbe.h"
 #include "support/TestFiles.h"
-#include "support/TestGateway.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QDir>
 #include <QTcpSocket>

@@ -1,9 +1,9 @@
 #include "ChromeSheet.h"
 
 #include "ContactSheet.h"
-#include "platform/ActionBar.h"
-#include "platform/Fonts.h"
-#include "platform/Screen.h"
+#include "platform/device/Screen.h"
+#include "platform/shell/ActionBar.h"
+#include "platform/shell/Fonts.h"
 #include "skins/Skin.h"
 #include "skins/SkinnableButton.h"
 #include "skins/SkinnableScrollBar.h"

@@ -11,7 +11,7 @@
 #include "controls/TextInput.h"
 #include "controls/listbox_pop.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 #include "skins/Skin.h"
 #include "skins/SkinnableButton.h"
 
@@ -73,7 +73,7 @@ QImage staged(const QSize &room, const QRect &place, const std::function<QWidget
 
 Value entries(const QStringList &labels)
 {
-    const Value list = Value::list();
+    Value list = Value::list();
     for (int i = 0; i < labels.size(); ++i)
         list.append(Value::record({{"label", labels.at(i)}, {"data", i}}));
     return list;

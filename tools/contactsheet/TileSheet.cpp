@@ -2,7 +2,7 @@
 
 #include "ContactSheet.h"
 #include "controls/Button.h"
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 
 #include <QSize>
 #include <QStringList>

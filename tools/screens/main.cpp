@@ -4,15 +4,18 @@
 // looks due) and the settings view. Nothing is sent anywhere: the session is made up here.
 #include "comum/MessageDlg.h"
 #include "comum/language.h"
+#include "korvana/BlinkTimer.h"
+#include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/MenuView.h"
-#include "platform/CredentialStore.h"
-#include "platform/Fonts.h"
-#include "platform/LocalStore.h"
-#include "platform/MemoryCredentialStore.h"
-#include "platform/Screen.h"
-#include "platform/Value.h"
-#include "platform/ViewNavigator.h"
+#include "korvana/ModuleAlerts.h"
+#include "platform/device/CredentialStore.h"
+#include "platform/device/LocalStore.h"
+#include "platform/device/MemoryCredentialStore.h"
+#include "platform/device/Screen.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/ViewNavigator.h"
+#include "platform/wire/Value.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,17 +75,16 @@ public:
 
         // Unread chat messages and two blinking modules, caught on their alert looks.
         app->resize(device.portrait);
-        app->oMsgNova.append(platform::Value::record({{QStringLiteral("codusuario"), 7}}));
-        app->ticketTimer->start();
-        app->recadoTimer->start();
+        app->chat().oMsgNova.append(platform::Value::record({{QStringLiteral("codusuario"), 7}}));
+        app->alertas().timer(QStringLiteral("helpdesk"))->start();
+        app->alertas().timer(QStringLiteral("recados"))->start();
         settle();
         if (auto *menu = qobject_cast<korvana::MenuView *>(app->activeView()))
             menu->timerComplete();
         settle();
         save(*app, device.name + QStringLiteral("-menu-alerts"));
-        app->ticketTimer->stop();
-        app->recadoTimer->stop();
-        app->oMsgNova.clear();
+        app->alertas().pblParaAlertasModulos();
+        app->chat().oMsgNova.clear();
 
         static_cast<void>(app->navigator()->pushView(QStringLiteral("Configuracoes")));
         settle();

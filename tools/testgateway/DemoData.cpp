@@ -1,4 +1,4 @@
-#include "DemoData.h"
+#include "testgateway/DemoData.h"
 
 #include <QDir>
 #include <QFile>

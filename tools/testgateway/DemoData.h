@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Result.h"
-#include "platform/Value.h"
-#include "support/TestGateway.h"
+#include "platform/wire/Result.h"
+#include "platform/wire/Value.h"
+#include "testgateway/TestGateway.h"
 
 #include <QHash>
 #include <QString>

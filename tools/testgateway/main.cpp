@@ -1,9 +1,10 @@
 // The local gateway as a program, for trying the app by hand and for end-to-end tests: the test gateway's
-// server, answering from the demo data set.
+// server, answering with the demo's handlers in code and from the demo data set.
 
-#include "DemoData.h"
-#include "platform/Settings.h"
-#include "support/TestGateway.h"
+#include "platform/wire/Settings.h"
+#include "testgateway/DemoData.h"
+#include "testgateway/TestGateway.h"
+#include "testgateway/handlers/DemoHandlers.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -61,6 +62,7 @@ int main(int argc, char **argv)
     }
 
     testutil::TestGateway gateway;
+    testgateway::registerDemoHandlers(gateway, demo.value());
     gateway.setFallback([&demo](const platform::Value &request) {
         // Only the method: requests carry the password's digest and other things not to be printed.
         say(QStringLiteral("request %1").arg(testutil::TestGateway::methodOf(request)));

@@ -1,8 +1,8 @@
 // The test media server as a program: RTMP and the HTTP tunnel on 127.0.0.1, leading to the chat application.
 
-#include "support/mediaserver/ChatMediaApplication.h"
-#include "support/mediaserver/MediaServerClient.h"
-#include "support/mediaserver/TestMediaServer.h"
+#include "testmediaserver/ChatMediaApplication.h"
+#include "testmediaserver/MediaServerClient.h"
+#include "testmediaserver/TestMediaServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "comum/mathparser/CompiledObject.h"
 
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 namespace comum::mathparser {
 

@@ -3,8 +3,8 @@
 #include "comum/Permissao.h"
 #include "comum/Utils.h"
 #include "comum/language.h"
+#include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
-#include "skins/SkinnableButton.h"
 
 namespace korvana::comunicador {
 
@@ -22,7 +22,7 @@ bool Chat::detem(const QObject *transporte)
 
 void Chat::criaTransporteDaSessao()
 {
-    KorvanaMobile *app = comum::Utils::application();
+    KorvanaMobile *app = KorvanaMobile::instance();
     if (!app)
         return;
     desconecta();
@@ -56,12 +56,8 @@ void Chat::esvazia()
 
 void Chat::informaStatus(bool online)
 {
-    KorvanaMobile *app = comum::Utils::application();
-    if (!app)
-        return;
-    app->btnStatusConexao->setLabel(online ? Online : Offline);
-    app->labelConexao = online ? QStringLiteral("Desconectar") : QStringLiteral("Conectar");
-    app->colorchat = online ? CorOnline : CorOffline;
+    if (KorvanaMobile *app = KorvanaMobile::instance())
+        app->chat().informaStatus(online);
 }
 
 Value Chat::empresaDaSessao()

@@ -2,7 +2,7 @@
 
 #include "korvana/comunicador/ChatFms.h"
 #include "korvana/comunicador/ChatSocket.h"
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 #include <QPointer>
 #include <QString>

@@ -24,7 +24,7 @@ ChatFms::~ChatFms() = default;
 
 QString ChatFms::endereco() const
 {
-    const KorvanaMobile *app = comum::Utils::application();
+    const KorvanaMobile *app = KorvanaMobile::instance();
     const QString porta = app ? app->chatPorta : QString();
     const QString host = !strCaminhoFDS.isEmpty() ? strCaminhoFDS : app ? app->strCaminhoFDS : QString();
     const QString destino = !strChatDestination.isEmpty() ? strChatDestination

@@ -2,6 +2,7 @@
 
 #include "comum/DataHora.h"
 #include "comum/Utils.h"
+#include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/comunicador/Chat.h"
 
@@ -26,7 +27,7 @@ ChatSocket::ChatSocket(QObject *parent)
                  operador[u"codusuario"].toText() + u'_'
                      + QString::number(comum::DataHora::getDataServidorMilisegundo()));
 
-    if (const KorvanaMobile *app = comum::Utils::application()) {
+    if (const KorvanaMobile *app = KorvanaMobile::instance()) {
         m_host = app->strCaminhoFDS;
         m_port = lePorta(app->chatPorta);
     }
@@ -42,6 +43,7 @@ ChatSocket::ChatSocket(QObject *parent)
     m_timerSinalizarConectado->setObjectName(QStringLiteral("timerSinalizarConectado"));
     m_timerSinalizarConectado->setInterval(IntervaloSinalizarConectado);
 
+    m_timerDesconexao->setObjectName(QStringLiteral("timerDesconexao"));
     m_timerDesconexao->setSingleShot(true);
     m_timerDesconexao->setInterval(EsperaDesconexao);
     connect(m_timerDesconexao, &QTimer::timeout, this, &ChatSocket::desconectar);
@@ -103,8 +105,8 @@ void ChatSocket::desconectou()
         m_socket->close();
     m_conexaoConnected = false;
     Chat::informaStatus(false);
-    if (KorvanaMobile *app = comum::Utils::application()) {
-        app->aOperadores = Value::null();
+    if (KorvanaMobile *app = KorvanaMobile::instance()) {
+        app->chat().aOperadores = Value::null();
         app->pblOperadoresSync();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "icons/Icon.h"
 #include "korvana/notificacoes/TabelaPorRecurso.h"
-#include "platform/Fonts.h"
+#include "platform/shell/Fonts.h"
 
 #include <QPainter>
 

@@ -6,9 +6,9 @@
 #include "korvana/KorvanaMobile.h"
 #include "korvana/notificacoes/ListNotificationsItemRenderer.h"
 #include "korvana/notificacoes/TabelaPorRecurso.h"
-#include "platform/Fonts.h"
-#include "platform/RecordList.h"
-#include "platform/ViewNavigator.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/RecordList.h"
+#include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableScrollBar.h"
 
 #include <QHBoxLayout>
@@ -170,7 +170,7 @@ void ListaNotificacoes::lisGetNotifications(const Value &data)
     }
     if (entradas.isEmptyList()) {
         // No rows: the app's shared empty list, and the no-entries label in their place.
-        const KorvanaMobile *app = comum::Utils::application();
+        const KorvanaMobile *app = KorvanaMobile::instance();
         entradas = app ? app->aArrayVazio : Value::list();
     }
     lstNotificacoes->setList(entradas);
@@ -184,7 +184,7 @@ void ListaNotificacoes::lstNotificacoes_itemClick(const Value &item)
     if (!destino)
         return;
 
-    const auto lisGetResultados = [this, destino](const Value &registro) {
+    const auto lisGetResultados = [this, destino](Value registro) {
         // A customer screen shows a record; with none to show, the main menu comes instead.
         if (!registro.isRecord() || vazio(registro) || vazio(registro["dadoscustom"])) {
             abre(MenuView);

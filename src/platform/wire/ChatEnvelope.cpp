@@ -1,9 +1,9 @@
 #include "platform/wire/ChatEnvelope.h"
 
-#include "platform/Amf3Reader.h"
-#include "platform/Amf3Writer.h"
-#include "platform/Base64.h"
-#include "platform/Deflate.h"
+#include "platform/wire/Amf3Reader.h"
+#include "platform/wire/Amf3Writer.h"
+#include "platform/wire/Base64.h"
+#include "platform/wire/Deflate.h"
 #include "platform/wire/XmlObjectCodec.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "platform/wire/MediaConnection.h"
 
-#include "platform/Settings.h"
+#include "platform/wire/Settings.h"
 #include "platform/wire/RtmpSocketTransport.h"
 #include "platform/wire/RtmptTransport.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 #include "platform/wire/RtmpChunkReader.h"
 #include "platform/wire/RtmpHandshake.h"
 #include "platform/wire/RtmpSession.h"

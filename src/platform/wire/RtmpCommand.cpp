@@ -1,7 +1,7 @@
 #include "platform/wire/RtmpCommand.h"
 
-#include "platform/Amf0Reader.h"
-#include "platform/Amf0Writer.h"
+#include "platform/wire/Amf0Reader.h"
+#include "platform/wire/Amf0Writer.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Result.h"
-#include "platform/Value.h"
+#include "platform/wire/Result.h"
+#include "platform/wire/Value.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 #include "platform/wire/RtmpHandshake.h"
 
-#include "platform/AmfBytes.h"
+#include "platform/wire/AmfBytes.h"
 
 #include <QRandomGenerator>
 

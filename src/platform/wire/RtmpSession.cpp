@@ -1,6 +1,6 @@
 #include "platform/wire/RtmpSession.h"
 
-#include "platform/AmfBytes.h"
+#include "platform/wire/AmfBytes.h"
 
 #include <QtEndian>
 

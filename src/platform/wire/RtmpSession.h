@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Result.h"
+#include "platform/wire/Result.h"
 #include "platform/wire/RtmpChunkReader.h"
 #include "platform/wire/RtmpChunkWriter.h"
 #include "platform/wire/RtmpCommand.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Result.h"
+#include "platform/wire/Result.h"
 #include "platform/wire/MediaTransport.h"
 
 #include <QByteArrayView>

@@ -213,9 +213,9 @@ Value simpleValue(QString text)
 
 // Puts one child's value into its parent's record: a second child of the same name turns the member into a list.
 // A child's own value is never a list, so a list member is always one made here.
-void addChild(const Value &record, const QString &name, Value value)
+void addChild(Value &record, const QString &name, Value value)
 {
-    const Value existing = record.get(name);
+    Value existing = record.get(name);
     if (existing.isAbsent())
         record.set(name, std::move(value));
     else if (existing.isList())

@@ -1,5 +1,5 @@
 #include "comum/mathparser/MathParser.h"
-#include "platform/Value.h"
+#include "platform/wire/Value.h"
 
 #include <QtTest/QtTest>
 

@@ -9,11 +9,11 @@
 #include "comum/validators/ValidaForm.h"
 #include "controls/Button.h"
 #include "controls/TextInput.h"
-#include "platform/Device.h"
-#include "platform/Fonts.h"
-#include "platform/NavigatorApplication.h"
-#include "platform/View.h"
-#include "platform/ViewNavigator.h"
+#include "platform/device/Device.h"
+#include "platform/shell/Fonts.h"
+#include "platform/shell/NavigatorApplication.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,7 +1,8 @@
 #include "comum/language.h"
+#include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/comunicador/Chat.h"
-#include "platform/Device.h"
+#include "platform/device/Device.h"
 #include "skins/SkinnableButton.h"
 #include "support/AppFixture.h"
 #include "support/ValueTestUtils.h"
@@ -277,21 +278,27 @@ private slots:
         entra(destino);
         Chat::informaStatus(true);
         const Value roster = json(R"([{"codusuario":7,"nome":"Caio"}])");
-        app().aOperadores = roster;
+        app().chat().aOperadores = roster;
 
         Chat::desconecta();
         if (Chat::socket)
             QVERIFY(!Chat::socket->reconectarOnError());
         if (Chat::fms)
             QVERIFY(!Chat::fms->reconectarOnError());
-        QTest::qWait(300);
+        // The socket transport tells the server after a moment; once it has, the status is what it stays.
+        if (Chat::socket) {
+            const auto *espera = Chat::socket->findChild<QTimer *>(QStringLiteral("timerDesconexao"));
+            QVERIFY(espera && espera->isActive());
+            QTRY_VERIFY(!espera->isActive());
+        }
+        QCoreApplication::processEvents();
         QVERIFY(Chat::temTransporte()); // still held, still there
-        QCOMPARE(app().btnStatusConexao->label(), offline ? QString("CHAT OFFLINE") : QString("CHAT ONLINE"));
-        QCOMPARE(app().labelConexao.value(), offline ? QString("Conectar") : QString("Desconectar"));
-        QCOMPARE(app().colorchat.value(), offline ? Chat::CorOffline : Chat::CorOnline);
-        QCOMPARE(app().aOperadores.isNull(), offline);
+        QCOMPARE(app().chat().btnStatusConexao->label(), offline ? QString("CHAT OFFLINE") : QString("CHAT ONLINE"));
+        QCOMPARE(app().chat().labelConexao.value(), offline ? QString("Conectar") : QString("Desconectar"));
+        QCOMPARE(app().chat().colorchat.value(), offline ? Chat::CorOffline : Chat::CorOnline);
+        QCOMPARE(app().chat().aOperadores.isNull(), offline);
         if (offline)
-            QVERIFY(app().dpColaboradores.isNull());
+            QVERIFY(app().chat().dpColaboradores.isNull());
     }
 };
 

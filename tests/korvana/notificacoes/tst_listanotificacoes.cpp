@@ -3,12 +3,13 @@
 #include "korvana/KorvanaMobile.h"
 #include "korvana/notificacoes/ListNotificationsItemRenderer.h"
 #include "korvana/notificacoes/ListaNotificacoes.h"
-#include "platform/RecordList.h"
-#include "platform/RecordListModel.h"
-#include "platform/ViewNavigator.h"
+#include "platform/shell/RecordList.h"
+#include "platform/shell/RecordListModel.h"
+#include "platform/shell/ViewNavigator.h"
 #include "support/AppFixture.h"
-#include "support/TestGateway.h"
+#include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
+#include "testgateway/TestGateway.h"
 
 #include <QFile>
 #include <QLabel>
@@ -36,14 +37,10 @@ const QByteArray Entradas = R"([
 
 // The notifications list: it asks for the entries itself, shows one row per entry and opens the item of a tapped
 // entry after marking it read.
-class TestListaNotificacoes : public QObject
+class TestListaNotificacoes : public testutil::GuiTest
 {
     Q_OBJECT
 
-    TestGateway gw;
-    std::optional<testutil::AppFixture> fx;
-
-    korvana::KorvanaMobile &app() { return fx->app(); }
     platform::ViewNavigator *nav() { return app().navigator(); }
     ListaNotificacoes *lista() { return qobject_cast<ListaNotificacoes *>(app().activeView()); }
     platform::RecordList *linhas() { return lista()->findChild<platform::RecordList *>("lstNotificacoes"); }
@@ -72,21 +69,14 @@ class TestListaNotificacoes : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(gw.start()); }
     void init()
     {
-        gw.clear();
-        fx.emplace(gw.url());
+        GuiTest::init();
         // Shown before the sign-in, so that the window's activation asks for nothing.
         app().show();
         QVERIFY(QTest::qWaitForWindowExposed(&app()));
         QCoreApplication::processEvents();
         fx->signIn();
-    }
-    void cleanup()
-    {
-        fx.reset();
-        QCOMPARE(AMF::emAndamento(), 0);
     }
 
     // The list asks once, with the user's code, and shows the entries as rows in the order received; a lone record

@@ -1,8 +1,8 @@
 #include "platform/wire/MediaConnection.h"
 #include "support/ValueTestUtils.h"
-#include "support/mediaserver/ChatMediaApplication.h"
-#include "support/mediaserver/MediaServerClient.h"
-#include "support/mediaserver/TestMediaServer.h"
+#include "testmediaserver/ChatMediaApplication.h"
+#include "testmediaserver/MediaServerClient.h"
+#include "testmediaserver/TestMediaServer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

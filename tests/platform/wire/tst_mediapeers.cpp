@@ -2,9 +2,9 @@
 // RTMP module as a server for our connection. scripts/setup installs both; a missing one fails the test.
 
 #include "platform/wire/MediaConnection.h"
-#include "support/mediaserver/ChatMediaApplication.h"
-#include "support/mediaserver/MediaServerClient.h"
-#include "support/mediaserver/TestMediaServer.h"
+#include "testmediaserver/ChatMediaApplication.h"
+#include "testmediaserver/MediaServerClient.h"
+#include "testmediaserver/TestMediaServer.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,0 +1,48 @@
+#include "korvana/conhecimento/ModuloConhecimento.h"
+
+#include "korvana/Modulo.h"
+#include "korvana/StandInView.h"
+
+namespace korvana::conhecimento {
+
+using platform::Value;
+
+void registerViews(platform::ViewRegistry &registry)
+{
+    StandInView::registerAll(registry,
+                             {QStringLiteral("GestaoCArvoresView"), QStringLiteral("GestaoCAlertas"),
+                              QStringLiteral("GestaoCInformacaoView"), QStringLiteral("GestaoCInformacaoHTML"),
+                              QStringLiteral("GestaoCPerguntasRespostas"), QStringLiteral("GestaoCListaPendencias")});
+}
+
+const Modulo &modulo()
+{
+    static const Modulo m{
+        .nome = QStringLiteral("conhecimento"),
+        .registerViews = &registerViews,
+        .recursos = {QStringLiteral("i"), QStringLiteral("m"), QStringLiteral("p"), QStringLiteral("l")},
+        .telasVistas = {QStringLiteral("GestaoCArvoresView"), QStringLiteral("GestaoCAlertas")},
+        .pisca = Pisca{QStringLiteral("conhecimentoTimer")},
+        .tiles = {{
+            .legenda = QStringLiteral("Conhecimento"),
+            .look = QStringLiteral("TDrsButtonConhecimento"),
+            .lookAlerta = QStringLiteral("TDrsConhecimentoAlerta"),
+            .nomes = {"btnConhecimentopp", "btnConhecimentopt", "btnConhecimentolp", "btnConhecimentolt"},
+            .paisagem = true,
+            .alvo = QStringLiteral("GestaoCArvoresView"),
+            .atalho = AtalhoAlertas{
+                QStringLiteral("getAlertasConhecimento"),
+                QStringLiteral("GestaoCAlertas"),
+                [](const Value &codusuario, bool) {
+                    return Value::record({{QStringLiteral("codusuario"), codusuario},
+                                          {QStringLiteral("ordemretorno"), QStringLiteral("")},
+                                          {QStringLiteral("naolida"), true}});
+                },
+                [](const Value &data) { return data[u"alertas"][u"vazio"].looseEquals(Value(true)); },
+            },
+        }},
+    };
+    return m;
+}
+
+} // namespace korvana::conhecimento

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace platform {
+class ViewRegistry;
+}
+
+namespace korvana {
+struct Modulo;
+}
+
+namespace korvana::conhecimento {
+
+// The knowledge base: trees, branches and items.
+const Modulo &modulo();
+// Registers the module's screens; those still to be built stand in under their names until they come.
+void registerViews(platform::ViewRegistry &registry);
+
+} // namespace korvana::conhecimento

@@ -1,0 +1,50 @@
+#include "korvana/helpdesk/ModuloHelpDesk.h"
+
+#include "korvana/Modulo.h"
+#include "korvana/StandInView.h"
+
+namespace korvana::helpdesk {
+
+using platform::Value;
+
+void registerViews(platform::ViewRegistry &registry)
+{
+    StandInView::registerAll(
+        registry,
+        {QStringLiteral("HelpDeskMenu"), QStringLiteral("HelpDeskAlertas"), QStringLiteral("HelpDeskTicket")});
+}
+
+const Modulo &modulo()
+{
+    static const Modulo m{
+        .nome = QStringLiteral("helpdesk"),
+        .registerViews = &registerViews,
+        .recursos = {QStringLiteral("h")},
+        .telasVistas = {QStringLiteral("HelpDeskMenu"), QStringLiteral("HelpDeskAlertas")},
+        .pisca = Pisca{QStringLiteral("ticketTimer")},
+        .tiles = {{
+            .legenda = QStringLiteral("Help Desk"),
+            .look = QStringLiteral("TDrsButtonHelpDesk"),
+            .lookAlerta = QStringLiteral("TDrsHelpDeskAlerta"),
+            .nomes = {"btnHelpDeskpp", "btnHelpDeskpt", "btnHelpDesklp", "btnHelpDesklt"},
+            .paisagem = true,
+            .alvo = QStringLiteral("HelpDeskMenu"),
+            .atalho = AtalhoAlertas{
+                QStringLiteral("getAlertasTicket"),
+                QStringLiteral("HelpDeskAlertas"),
+                [](const Value &codusuario, bool retrato) {
+                    Value pedido = Value::record(
+                        {{QStringLiteral("codusuario"), codusuario}, {QStringLiteral("naolida"), true}});
+                    // The landscape tile asks without any order.
+                    if (retrato)
+                        pedido.set(QStringLiteral("ordemretorno"), QStringLiteral(""));
+                    return pedido;
+                },
+                [](const Value &data) { return data[u"alertas"][u"vazio"].looseEquals(Value(true)); },
+            },
+        }},
+    };
+    return m;
+}
+
+} // namespace korvana::helpdesk

@@ -1,0 +1,33 @@
+#include "korvana/recados/ModuloRecados.h"
+
+#include "korvana/Modulo.h"
+#include "korvana/StandInView.h"
+
+namespace korvana::recados {
+
+void registerViews(platform::ViewRegistry &registry)
+{
+    StandInView::registerAll(registry, {QStringLiteral("RecadosView")});
+}
+
+const Modulo &modulo()
+{
+    static const Modulo m{
+        .nome = QStringLiteral("recados"),
+        .registerViews = &registerViews,
+        .recursos = {QStringLiteral("r")},
+        .telasVistas = {QStringLiteral("RecadosView")},
+        .pisca = Pisca{QStringLiteral("recadoTimer")},
+        .tiles = {{
+            .legenda = QStringLiteral("Recados"),
+            .look = QStringLiteral("TDrsButtonRecados"),
+            .lookAlerta = QStringLiteral("TDrsRecadosAlerta"),
+            .nomes = {"btnRecadospp", "btnRecadospt", "btnRecadoslp", "btnRecadoslt"},
+            .paisagem = true,
+            .alvo = QStringLiteral("RecadosView"),
+        }},
+    };
+    return m;
+}
+
+} // namespace korvana::recados

@@ -1,0 +1,48 @@
+#include "korvana/solicitacao/ModuloSolicitacao.h"
+
+#include "korvana/Modulo.h"
+#include "korvana/StandInView.h"
+
+namespace korvana::solicitacao {
+
+using platform::Value;
+
+void registerViews(platform::ViewRegistry &registry)
+{
+    StandInView::registerAll(registry,
+                             {QStringLiteral("SolicitacaoMenu"), QStringLiteral("SolicitacoesAlertas"),
+                              QStringLiteral("SolicitacaoTicket")});
+}
+
+const Modulo &modulo()
+{
+    static const Modulo m{
+        .nome = QStringLiteral("solicitacao"),
+        .registerViews = &registerViews,
+        .recursos = {QStringLiteral("s")},
+        .telasVistas = {QStringLiteral("SolicitacaoMenu"), QStringLiteral("SolicitacoesAlertas")},
+        .pisca = Pisca{QStringLiteral("ticketInternoTimer")},
+        .tiles = {{
+            .legenda = QStringLiteral("Solicitações"),
+            .look = QStringLiteral("TDrsButtonSolicitacoes"),
+            .lookAlerta = QStringLiteral("TDrsSolicitacaoAlerta"),
+            .nomes = {"btnSolicitaopp", "btnSolicitaopt", "btnSolicitacaolp", "btnSolicitacaolt"},
+            .paisagem = true,
+            .alvo = QStringLiteral("SolicitacaoMenu"),
+            .atalho = AtalhoAlertas{
+                QStringLiteral("getAlertasSolicitacao"),
+                QStringLiteral("SolicitacoesAlertas"),
+                [](const Value &codusuario, bool) {
+                    return Value::record({{QStringLiteral("codusuario"), codusuario},
+                                          {QStringLiteral("naolida"), true},
+                                          {QStringLiteral("ordemretorno"), QStringLiteral("")}});
+                },
+                // Only a reply that is itself marked empty: an empty list of alerts still opens the list.
+                [](const Value &data) { return data[u"vazio"].looseEquals(Value(true)); },
+            },
+        }},
+    };
+    return m;
+}
+
+} // namespace korvana::solicitacao

@@ -1,0 +1,64 @@
+#include "support/GuiTest.h"
+
+#include "comum/AMF.h"
+#include "korvana/KorvanaMobile.h"
+#include "platform/device/CredentialStore.h"
+
+#include <QtTest/QtTest>
+
+namespace testutil {
+
+GuiTest::GuiTest(Gateway gateway, Start start)
+    : m_gateway(gateway)
+    , m_start(start)
+{ }
+
+GuiTest::~GuiTest() = default;
+
+QString GuiTest::gatewayUrl() const
+{
+    return m_gateway == Gateway::InProcess ? gw.url() : demo.url();
+}
+
+void GuiTest::initTestCase()
+{
+    if (m_gateway == Gateway::InProcess) {
+        QVERIFY(gw.start());
+        // The central gateway of this run, which sign-in asks first, is the gateway's central path.
+        qputenv("KORVANA_GATEWAY", gw.url(TestGateway::centralPath()).toUtf8());
+    } else {
+        QVERIFY2(demo.start(), demo.output().constData());
+        qputenv("KORVANA_GATEWAY", demo.url().toUtf8());
+    }
+}
+
+void GuiTest::cleanupTestCase()
+{
+    qunsetenv("KORVANA_GATEWAY");
+    demo.stop();
+}
+
+void GuiTest::startApp()
+{
+    fx.emplace(gatewayUrl());
+}
+
+void GuiTest::init()
+{
+    gw.clear();
+    credenciais.emplace();
+    platform::CredentialStore::setInstance(&*credenciais);
+    if (m_start == Start::AtInit)
+        startApp();
+}
+
+void GuiTest::cleanup()
+{
+    fx.reset();
+    platform::CredentialStore::setInstance(nullptr);
+    credenciais.reset();
+    // Every call a test started has ended: none runs on into the next test.
+    QCOMPARE(comum::AMF::emAndamento(), 0);
+}
+
+} // namespace testutil
