@@ -487,11 +487,12 @@ bool ComboBox::typeAhead(const QString &character)
 
 bool ComboBox::keyPressed(QKeyEvent *event)
 {
+    const int key = event->key();
+    // A read-only combo ignores every key, but Tab still moves the focus on rather than trapping it.
     if (!m_editable)
-        return true;
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
     if (typeAhead(event->text()))
         return true;
-    const int key = event->key();
     if (!m_nativeKeys) {
         // The combo's own rule: the highlighted row becomes the selection after each key, Escape goes back to
         // the selection the keys started from.

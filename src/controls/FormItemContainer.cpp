@@ -1,5 +1,6 @@
 #include "controls/FormItemContainer.h"
 
+#include "comum/UI.h"
 #include "platform/shell/Fonts.h"
 
 #include <QApplication>
@@ -12,21 +13,6 @@
 namespace controls {
 
 namespace {
-
-// The first descendant of that name, depth first: each child before its own children, children in order.
-QWidget *firstNamed(const QWidget *container, const QString &name)
-{
-    for (QObject *child : container->children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (!widget)
-            continue;
-        if (widget->objectName() == name)
-            return widget;
-        if (QWidget *found = firstNamed(widget, name))
-            return found;
-    }
-    return nullptr;
-}
 
 bool holds(const QWidget *widget, const QWidget *focus)
 {
@@ -141,7 +127,7 @@ void FormItem::addElement(QWidget *element)
 
 QLabel *FormItem::caption() const
 {
-    return qobject_cast<QLabel *>(firstNamed(this, QStringLiteral("LabelCustom")));
+    return qobject_cast<QLabel *>(comum::UI::getChildByNameRecursivo(this, QStringLiteral("LabelCustom")));
 }
 
 bool FormItem::event(QEvent *event)

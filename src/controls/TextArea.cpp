@@ -1,5 +1,6 @@
 #include "controls/TextArea.h"
 
+#include "comum/Imagens.h"
 #include "platform/shell/Fonts.h"
 
 #include <QEvent>
@@ -14,8 +15,6 @@ namespace {
 const QColor Border(0xAA, 0xAA, 0xAA);
 const QColor ReadOnlyGround(0xF0, 0xF0, 0xF0);
 const QColor TextColor(0x33, 0x33, 0x33);
-// The default picture of an area's icon, from the app's picture registry.
-const QString DefaultIcon = QStringLiteral(":/comum/imagens/iconDefault.svg");
 constexpr int IconSide = 16;
 
 } // namespace
@@ -96,7 +95,9 @@ void TextArea::redrawOverlay()
             m_promptLabel->setTextFormat(Qt::PlainText);
             m_promptLabel->setFont(font());
             m_promptLabel->setStyleSheet(QStringLiteral("color: gray"));
-            m_rowLayout->addWidget(m_promptLabel, 0, Qt::AlignTop | Qt::AlignLeft);
+            // After an icon at the left edge only; an icon at the right edge stays last.
+            const bool afterIcon = m_iconImage && m_iconLeft && !m_iconRight;
+            m_rowLayout->insertWidget(afterIcon ? 1 : 0, m_promptLabel, 0, Qt::AlignTop | Qt::AlignLeft);
         }
         m_promptLabel->setText(m_textPrompt);
         m_promptLabel->setVisible(toPlainText().isEmpty());
@@ -121,8 +122,8 @@ void TextArea::redrawOverlay()
             }
             applyMargins();
         }
-        const QIcon picture = m_icon.isNull() ? QIcon(DefaultIcon) : m_icon;
-        m_iconImage->setPixmap(picture.pixmap(IconSide, IconSide));
+        m_iconImage->setPixmap(m_icon.isNull() ? comum::Imagens::iconDefault.pixmap(QSize(IconSide, IconSide))
+                                               : m_icon.pixmap(IconSide, IconSide));
     }
 }
 

@@ -62,8 +62,27 @@ void ComboBoxSkin::setRequestedMaxRowCount(int rows)
 
 void ComboBoxSkin::hostStyleChanged(const QString &name)
 {
+    if (name.isEmpty() || name == QLatin1String("styleName") || name.startsWith(QLatin1String("padding"))) {
+        if (!m_paddingChanged) {
+            m_paddingChanged = true;
+            QMetaObject::invokeMethod(this, &ComboBoxSkin::commitPaddings, Qt::QueuedConnection);
+        }
+        return;
+    }
     if (name == QLatin1String("borderColor"))
         layoutContent();
+}
+
+void ComboBoxSkin::commitPaddings()
+{
+    if (!m_paddingChanged)
+        return;
+    m_paddingChanged = false;
+    // The field's own look places its text by these; setPartStyle leaves a padding that is already the same alone.
+    for (const char *name : {"paddingLeft", "paddingTop", "paddingRight", "paddingBottom"}) {
+        const QString style = QString::fromLatin1(name);
+        look::setPartStyle(m_textInput, style, look::hostStyle(host(), style));
+    }
 }
 
 void ComboBoxSkin::buildPopUp()

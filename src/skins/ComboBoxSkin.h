@@ -17,7 +17,8 @@ namespace skins {
 // is entered and destroyed when it is left; it shows at most requestedMaxRowCount rows before it scrolls.
 //
 // "disabled" shows the whole look at half opacity; "noteditable" makes the text field read-only; the look has no
-// "carregando". At each redraw the host's "borderColor" reaches the drop-down's border, the button and the field.
+// "carregando". At each redraw the host's "borderColor" reaches the drop-down's border, the button and the field;
+// the host's padding styles reach the field at the next event loop pass after one of them changes.
 class ComboBoxSkin : public Skin
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
     LabelItemRenderer *itemRenderer() const { return m_renderer; }
 
     int requestedMaxRowCount() const { return m_maxRows; }
+    // A padding style of the host changed and the text field has not had it yet.
+    bool paddingChanged() const { return m_paddingChanged; }
     void setRequestedMaxRowCount(int rows);
 
     void hostStyleChanged(const QString &name) override;
@@ -50,6 +53,7 @@ private:
     void buildPopUp();
     void placeDropDown();
     void unwatchAncestors();
+    void commitPaddings();
 
     QPointer<QWidget> m_openButton;
     QPointer<QWidget> m_textInput;
@@ -59,6 +63,7 @@ private:
     QPointer<platform::RecordList> m_list;
     QPointer<LabelItemRenderer> m_renderer;
     int m_maxRows = 10;
+    bool m_paddingChanged = false;
 };
 
 } // namespace skins

@@ -345,6 +345,13 @@ private slots:
         QVERIFY(!tela.combo->isOpen());
         tela.combo->setEnabled(false); // still "noteditable", not "disabled"
         QCOMPARE(tela.combo->skin()->currentState(), QString("noteditable"));
+
+        // The keys go nowhere, but Tab still moves the focus on.
+        tela.combo->setEnabled(true);
+        tela.combo->setFocus();
+        QVERIFY(tela.display()->hasFocus());
+        tela.key(Qt::Key_Tab);
+        QVERIFY(tela.other->hasFocus());
     }
 
     void theLoadingStateIsReportedAndShownAsTheBase()

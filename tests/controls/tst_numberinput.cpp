@@ -124,6 +124,26 @@ private slots:
         QCOMPARE(tela.field->text(), afterBlur);
     }
 
+    void losingTheFocusRoundsTheValue()
+    {
+        Tela tela;
+        QVERIFY(tela.show());
+        testutil::typeText(tela.field->textDisplay(), "1,999");
+        QCOMPARE(tela.field->getStringValue(), QString("1.999"));
+        tela.blur();
+        QCOMPARE(tela.field->getNumberValue(), 2.0);
+        QCOMPARE(tela.field->getStringValue(), QString("2"));
+
+        // Rounded to zero, a field empty when zero shows nothing.
+        tela.field->setVazioQuandoZero(true);
+        tela.field->setFocus();
+        tela.field->textDisplay()->selectAll();
+        testutil::typeText(tela.field->textDisplay(), "0,004");
+        tela.blur();
+        QCOMPARE(tela.field->getNumberValue(), 0.0);
+        QCOMPARE(tela.field->text(), QString());
+    }
+
     void deletingEverything_data()
     {
         QTest::addColumn<int>("modo");

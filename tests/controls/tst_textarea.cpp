@@ -79,10 +79,18 @@ private slots:
         QTest::addColumn<bool>("right");
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QMargins>("margins");
-        QTest::newRow("left") << true << false << QStringList{"icon", "prompt"} << QMargins(21, 5, 5, 5);
-        QTest::newRow("right") << false << true << QStringList{"prompt", "icon"} << QMargins(5, 5, 21, 5);
-        QTest::newRow("both") << true << true << QStringList{"prompt", "icon"} << QMargins(21, 5, 21, 5);
-        QTest::newRow("neither") << false << false << QStringList{"prompt"} << QMargins(5, 5, 5, 5);
+        QTest::addColumn<bool>("promptLater");
+        QTest::newRow("left") << true << false << QStringList{"icon", "prompt"} << QMargins(21, 5, 5, 5) << false;
+        QTest::newRow("right") << false << true << QStringList{"prompt", "icon"} << QMargins(5, 5, 21, 5) << false;
+        QTest::newRow("both") << true << true << QStringList{"prompt", "icon"} << QMargins(21, 5, 21, 5) << false;
+        QTest::newRow("neither") << false << false << QStringList{"prompt"} << QMargins(5, 5, 5, 5) << false;
+        // The icon made first, the prompt label after it.
+        QTest::newRow("left, prompt later")
+            << true << false << QStringList{"icon", "prompt"} << QMargins(21, 5, 5, 5) << true;
+        QTest::newRow("right, prompt later")
+            << false << true << QStringList{"prompt", "icon"} << QMargins(5, 5, 21, 5) << true;
+        QTest::newRow("both, prompt later")
+            << true << true << QStringList{"prompt", "icon"} << QMargins(21, 5, 21, 5) << true;
     }
 
     void theIconSides()
@@ -91,11 +99,15 @@ private slots:
         QFETCH(bool, right);
         QFETCH(QStringList, order);
         QFETCH(QMargins, margins);
+        QFETCH(bool, promptLater);
         Tela tela;
         tela.area->setIconLeft(left);
         tela.area->setIconRight(right);
-        tela.area->setTextPrompt("Nota");
+        if (!promptLater)
+            tela.area->setTextPrompt("Nota");
         QVERIFY(tela.show());
+        if (promptLater)
+            tela.area->setTextPrompt("Nota");
         tela.area->promptLabel()->parentWidget()->layout()->activate();
         QCOMPARE(rowOrder(*tela.area), order);
         QCOMPARE(tela.area->innerMargins(), margins);

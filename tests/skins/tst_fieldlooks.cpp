@@ -253,6 +253,16 @@ private slots:
         QCOMPARE(field.textDisplay()->textMargins(), QMargins(15, 4, 9, 4));
     }
 
+    void aCombosPaddingsReachItsField()
+    {
+        ComboBox combo;
+        QLineEdit *display = combo.textInput()->textDisplay();
+        const QMargins before = display->textMargins();
+        combo.setStyle("paddingLeft", 15);
+        combo.setStyle("paddingBottom", 2);
+        QTRY_COMPARE(display->textMargins(), QMargins(15, before.top(), before.right(), 2));
+    }
+
     void theOpenButtonsFillByState_data();
     void theOpenButtonsFillByState();
     void aComboThatIsNotEditableIsNotDimmed();

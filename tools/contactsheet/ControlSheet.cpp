@@ -289,7 +289,7 @@ void combos(ContactSheet &sheet)
             return combo;
         });
     };
-    sheet.addCell(QStringLiteral("selected; prompt; no cursor; focused;\nread-only; disabled; loading"),
+    sheet.addCell(QStringLiteral("selected; prompt; no cursor; focused"),
                   {{closed([](controls::ComboBox &c) { c.setIndex(4); }), kView},
                    {closed([](controls::ComboBox &c) { c.setPrompt(QStringLiteral("Escolha a cidade")); }), kView},
                    {closed([](controls::ComboBox &c) {
@@ -306,8 +306,9 @@ void combos(ContactSheet &sheet)
                             return combo;
                         },
                         [](QWidget *combo) { combo->setFocus(); }),
-                    kView},
-                   {closed([](controls::ComboBox &c) {
+                    kView}});
+    sheet.addCell(QStringLiteral("read-only; disabled; loading"),
+                  {{closed([](controls::ComboBox &c) {
                         c.setIndex(4);
                         c.setEditable(false);
                     }),
@@ -379,8 +380,11 @@ void combos(ContactSheet &sheet)
         skins::SkinnableButton button;
         button.setSkinClass(QStringLiteral("ComboBoxButtonSkin"));
         button.resize(24, 30);
+        button.show();
+        settle(button);
+        // Set once shown: showing lets the button report the state the pointer gives it.
         button.skin()->setCurrentState(QString::fromLatin1(state));
-        return shot(button);
+        return button.grab().toImage();
     };
     sheet.addCell(QStringLiteral("ComboBoxButtonSkin: up, over, down, disabled"),
                   {{openButton("up"), kView},

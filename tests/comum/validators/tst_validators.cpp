@@ -95,6 +95,9 @@ private slots:
         QTest::newRow("digits") << "52998224725" << true;
         QTest::newRow("with dots and a dash") << "529.982.247-25" << true;
         QTest::newRow("another") << "111.444.777-35" << true;
+        // A remainder of 1 gives the check digit 0, as a remainder of 0 does.
+        QTest::newRow("first check digit from a remainder of 1") << "123.456.789-09" << true;
+        QTest::newRow("both check digits from a remainder of 1") << "100.000.046-00" << true;
         QTest::newRow("a wrong check digit") << "529.982.247-24" << false;
         QTest::newRow("ten digits") << "5299822472" << false;
         QTest::newRow("twelve digits") << "529982247250" << false;
