@@ -7,17 +7,56 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
 constexpr qsizetype MaxSessionIdLength = 128;
+// How long the requests that end a session may take, the transport being gone by then.
+constexpr int ClosingTimeoutMs = 2000;
 
 bool isTokenChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'
         || c == '.';
+}
+
+QNetworkRequest tunnelRequest(const QUrl &base, const QString &path, int timeoutMs)
+{
+    QUrl url = base;
+    url.setPath(path);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(RtmptTransport::ContentType));
+    request.setRawHeader("Cache-Control", "no-cache");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(timeoutMs);
+    return request;
+}
+
+struct ClosingStep
+{
+    QString path;
+    QByteArray body;
+};
+
+// Posts the steps one after another, each once the one before it has its answer (ignored) or failed, then lets the
+// manager go. Each answer is dropped as it comes and cut off after a moment, whatever the server sends.
+void postInTurn(QNetworkAccessManager *manager, const QUrl &base, std::vector<ClosingStep> steps, size_t next)
+{
+    if (next == steps.size()) {
+        manager->deleteLater();
+        return;
+    }
+    QNetworkReply *reply = manager->post(tunnelRequest(base, steps[next].path, ClosingTimeoutMs), steps[next].body);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] { reply->skip(reply->bytesAvailable()); });
+    QTimer::singleShot(ClosingTimeoutMs, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::finished, manager,
+                     [manager, base, reply, steps = std::move(steps), next]() mutable {
+                         reply->deleteLater();
+                         postInTurn(manager, base, std::move(steps), next + 1);
+                     });
 }
 
 } // namespace
@@ -56,14 +95,7 @@ RtmptTransport::~RtmptTransport()
 
 QNetworkReply *RtmptTransport::post(const QString &path, const QByteArray &body)
 {
-    QUrl url = m_base;
-    url.setPath(path);
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(ContentType));
-    request.setRawHeader("Cache-Control", "no-cache");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(m_timeoutMs);
-    return m_manager->post(request, body);
+    return m_manager->post(tunnelRequest(m_base, path, m_timeoutMs), body);
 }
 
 void RtmptTransport::open(const QString &host, quint16 port)
@@ -211,25 +243,22 @@ void RtmptTransport::close()
         reply->abort();
         reply->deleteLater();
     }
-    m_queue.clear();
+    const QByteArray queued = std::exchange(m_queue, QByteArray());
     m_body.clear();
     m_request = Request::None;
     if (m_session.isEmpty()) {
         manager->deleteLater();
         return;
     }
-    // Tells the server the session is over. The answer is not awaited: the manager lives on until it comes, or a
-    // moment, apart from this transport, which may be going away.
-    const QString path = QStringLiteral("/close/%1/%2").arg(m_session).arg(++m_sequence);
+    // What was written still goes out, then the server hears that the session is over. The answers are not awaited:
+    // the manager lives on until they come, or a moment, apart from this transport, which may be going away.
+    std::vector<ClosingStep> steps;
+    if (!queued.isEmpty())
+        steps.push_back({QStringLiteral("/send/%1/%2").arg(m_session).arg(++m_sequence), queued});
+    steps.push_back({QStringLiteral("/close/%1/%2").arg(m_session).arg(++m_sequence), QByteArray(1, '\0')});
     m_session.clear();
     manager->setParent(QCoreApplication::instance());
-    QUrl url = m_base;
-    url.setPath(path);
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(ContentType));
-    request.setTransferTimeout(2000);
-    QNetworkReply *reply = manager->post(request, QByteArray(1, '\0'));
-    connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
+    postInTurn(manager, m_base, std::move(steps), 0);
 }
 
 } // namespace platform

@@ -161,6 +161,21 @@ private slots:
         QCOMPARE(f.statuses.size(), 2);
     }
 
+    // What was sent before close() reaches the server, even while a poll of the tunnel is under way.
+    void sentBeforeClose_data() { transports_data(); }
+    void sentBeforeClose()
+    {
+        QFETCH(bool, tunnel);
+        Fixture f;
+        QVERIFY(f.connectUp(tunnel));
+        QTRY_VERIFY(!tunnel || f.server.tunnelRequests().back().command == QLatin1StringView("idle"));
+        QVERIFY(f.connection.call(QStringLiteral("ultima"), {QStringLiteral("tchau")}));
+        f.connection.close();
+        QTRY_COMPARE(f.server.callsOf(QStringLiteral("ultima")).size(), size_t(1));
+        if (tunnel)
+            QTRY_COMPARE(f.server.tunnelRequests().back().command, QStringLiteral("close"));
+    }
+
     // The server refuses a wrong company key: Rejected with the server's own information, and nothing after it.
     void rejected_data() { transports_data(); }
     void rejected()
@@ -230,6 +245,15 @@ private slots:
         QCOMPARE(f.status(0), MediaConnection::Status::SecurityError);
         QTest::qWait(50);
         QCOMPARE(f.statuses.size(), 1);
+
+        // Refused once it stood, the connection has ended like any other: Closed.
+        f.server.setTunnelRefusal(0);
+        f.statuses.clear();
+        QVERIFY(f.connectUp(true));
+        f.server.setTunnelRefusal(403);
+        QTRY_COMPARE(f.statuses.size(), 2);
+        QCOMPARE(f.status(1), MediaConnection::Status::Closed);
+        QVERIFY(!f.connection.isConnected());
     }
 
     // The server changes its chunk size and interleaves its messages on several chunk streams; the client reads

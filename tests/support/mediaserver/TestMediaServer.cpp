@@ -143,10 +143,12 @@ HttpAnswer TestMediaServer::tunnelRequest(const HttpRequest &request)
         m_tunnelRequests.push_back(seen);
         return notFound;
     }
+    if (m_refusal != 0) {
+        m_tunnelRequests.push_back(seen);
+        return HttpAnswer{m_refusal, "text/plain", "refused", 0, false};
+    }
     if (seen.command == QLatin1StringView("open") && parts.size() == 2) {
         m_tunnelRequests.push_back(seen);
-        if (m_refusal != 0)
-            return HttpAnswer{m_refusal, "text/plain", "refused", 0, false};
         QString id;
         do {
             id = QString::number(QRandomGenerator::global()->bounded(1000000000u, 4000000000u));

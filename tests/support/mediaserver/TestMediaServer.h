@@ -77,7 +77,7 @@ public:
     void setWindowAckSize(quint32 size) { m_window = size; }
     // The tunnel's interval byte: fixed, or 0 to raise it as polls come back empty (1, 3, 5, 9, 17, 33).
     void setTunnelInterval(int interval) { m_fixedInterval = interval; }
-    // Answers the tunnel's /open with this HTTP status instead of a session (0: open normally).
+    // Answers every request of the tunnel with this HTTP status instead (0: answers normally).
     void setTunnelRefusal(int httpStatus) { m_refusal = httpStatus; }
 
     const std::vector<MediaServerCall> &calls() const { return m_calls; }
