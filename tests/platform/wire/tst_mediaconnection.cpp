@@ -4,7 +4,6 @@
 #include "support/mediaserver/MediaServerClient.h"
 #include "support/mediaserver/TestMediaServer.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest/QtTest>
@@ -328,11 +327,16 @@ private slots:
                 n += r.command == QLatin1StringView("idle");
             return n;
         };
-        const int start = idles();
-        QElapsedTimer clock;
-        clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(idles() >= start + 3, 5000);
-        QVERIFY2(clock.elapsed() >= 2 * 200 * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+        const size_t start = f.server.tunnelRequests().size();
+        const int idlesBefore = idles();
+        QTRY_VERIFY_WITH_TIMEOUT(idles() >= idlesBefore + 3, 5000);
+        for (size_t i = start; i < f.server.tunnelRequests().size(); ++i) {
+            const auto &requests = f.server.tunnelRequests();
+            if (requests[i].command != QLatin1StringView("idle"))
+                continue;
+            const qint64 gap = requests[i].atMs - requests[i - 1].atMs;
+            QVERIFY2(gap >= 200 * 9 / 10, qPrintable(QString::number(gap)));
+        }
 
         // A server call waits for the next poll; a call of the client goes out at once with /send.
         std::vector<Value> got;

@@ -13,6 +13,7 @@ TestMediaServer::TestMediaServer(QObject *parent)
     : QObject(parent)
 {
     connect(&m_rtmp, &QTcpServer::newConnection, this, &TestMediaServer::acceptSocket);
+    m_clock.start();
 }
 
 TestMediaServer::~TestMediaServer()
@@ -135,6 +136,7 @@ HttpAnswer TestMediaServer::tunnelRequest(const HttpRequest &request)
     TunnelRequest seen;
     seen.command = parts.value(0);
     seen.bodySize = request.body.size();
+    seen.atMs = m_clock.elapsed();
     HttpAnswer answer;
     answer.contentType = "application/x-fcs";
     const HttpAnswer notFound{404, "text/plain", "not found", 0, false};

@@ -5,6 +5,7 @@
 #include "platform/wire/RtmpCommand.h"
 #include "support/LoopbackHttpServer.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -35,6 +36,7 @@ struct TunnelRequest
     QString session;
     quint64 sequence = 0;
     qsizetype bodySize = 0;
+    qint64 atMs = 0; // when it came, since the server started
 };
 
 // A media server of our own on loopback, for the tests and the demo: RTMP on one port and the HTTP tunnel on
@@ -111,6 +113,7 @@ private:
     Verdict verdict(MediaServerClient &client, const platform::RtmpCommand &connect);
     Reply reply(MediaServerClient &client, const platform::RtmpCommand &call);
 
+    QElapsedTimer m_clock;
     QTcpServer m_rtmp;
     LoopbackHttpServer *m_tunnel = nullptr;
     std::map<QString, Tunnel> m_tunnels;
