@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -41,8 +42,24 @@ struct ClosingStep
     QByteArray body;
 };
 
-// Posts the steps one after another, each once the one before it has its answer (ignored) or failed, then lets the
-// manager go. Each answer is dropped as it comes and cut off after a moment, whatever the server sends.
+// Runs `then` once `reply` is over, its answer dropped as it comes and cut off after a moment, whatever the server
+// sends.
+void whenOver(QNetworkReply *reply, QNetworkAccessManager *manager, std::function<void()> then)
+{
+    if (reply->isFinished()) {
+        reply->deleteLater();
+        then();
+        return;
+    }
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] { reply->skip(reply->bytesAvailable()); });
+    QTimer::singleShot(ClosingTimeoutMs, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::finished, manager, [reply, then = std::move(then)] {
+        reply->deleteLater();
+        then();
+    });
+}
+
+// Posts the steps one after another, each once the one before it is over, then lets the manager go.
 void postInTurn(QNetworkAccessManager *manager, const QUrl &base, std::vector<ClosingStep> steps, size_t next)
 {
     if (next == steps.size()) {
@@ -50,13 +67,9 @@ void postInTurn(QNetworkAccessManager *manager, const QUrl &base, std::vector<Cl
         return;
     }
     QNetworkReply *reply = manager->post(tunnelRequest(base, steps[next].path, ClosingTimeoutMs), steps[next].body);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] { reply->skip(reply->bytesAvailable()); });
-    QTimer::singleShot(ClosingTimeoutMs, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, manager,
-                     [manager, base, reply, steps = std::move(steps), next]() mutable {
-                         reply->deleteLater();
-                         postInTurn(manager, base, std::move(steps), next + 1);
-                     });
+    whenOver(reply, manager, [manager, base, steps = std::move(steps), next]() mutable {
+        postInTurn(manager, base, std::move(steps), next + 1);
+    });
 }
 
 } // namespace
@@ -238,27 +251,37 @@ void RtmptTransport::close()
     if (!m_manager)
         return;
     QNetworkAccessManager *manager = std::exchange(m_manager, nullptr);
-    if (QNetworkReply *reply = std::exchange(m_reply, nullptr)) {
+    QNetworkReply *reply = std::exchange(m_reply, nullptr);
+    const bool sending = std::exchange(m_request, Request::None) == Request::Send;
+    if (reply)
         reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
     const QByteArray queued = std::exchange(m_queue, QByteArray());
     m_body.clear();
-    m_request = Request::None;
+    if (reply && (!sending || m_session.isEmpty())) {
+        reply->abort();
+        reply->deleteLater();
+        reply = nullptr;
+    }
     if (m_session.isEmpty()) {
         manager->deleteLater();
         return;
     }
-    // What was written still goes out, then the server hears that the session is over. The answers are not awaited:
-    // the manager lives on until they come, or a moment, apart from this transport, which may be going away.
+    // What was written still goes out: a send under way is let finish, then the bytes still waiting follow, then the
+    // server hears that the session is over. The answers are not awaited: the manager lives on until they come, or
+    // a moment, apart from this transport, which may be going away.
     std::vector<ClosingStep> steps;
     if (!queued.isEmpty())
         steps.push_back({QStringLiteral("/send/%1/%2").arg(m_session).arg(++m_sequence), queued});
     steps.push_back({QStringLiteral("/close/%1/%2").arg(m_session).arg(++m_sequence), QByteArray(1, '\0')});
     m_session.clear();
     manager->setParent(QCoreApplication::instance());
-    postInTurn(manager, m_base, std::move(steps), 0);
+    if (reply) {
+        whenOver(reply, manager, [manager, base = m_base, steps = std::move(steps)]() mutable {
+            postInTurn(manager, base, std::move(steps), 0);
+        });
+    } else {
+        postInTurn(manager, m_base, std::move(steps), 0);
+    }
 }
 
 } // namespace platform

@@ -160,17 +160,21 @@ private slots:
         QCOMPARE(f.statuses.size(), 2);
     }
 
-    // What was sent before close() reaches the server, even while a poll of the tunnel is under way.
+    // What was sent before close() reaches the server: over the tunnel, a send under way is let finish and what
+    // waits behind it still goes, before /close.
     void sentBeforeClose_data() { transports_data(); }
     void sentBeforeClose()
     {
         QFETCH(bool, tunnel);
         Fixture f;
+        f.server.setTunnelInterval(100); // idle polls 200 ms apart: the first call goes out at once, alone
         QVERIFY(f.connectUp(tunnel));
-        QTRY_VERIFY(!tunnel || f.server.tunnelRequests().back().command == QLatin1StringView("idle"));
-        QVERIFY(f.connection.call(QStringLiteral("ultima"), {QStringLiteral("tchau")}));
+        QTest::qWait(50);
+        QVERIFY(f.connection.call(QStringLiteral("ultima"), {1}));
+        QVERIFY(f.connection.call(QStringLiteral("ultima"), {2}));
         f.connection.close();
-        QTRY_COMPARE(f.server.callsOf(QStringLiteral("ultima")).size(), size_t(1));
+        QTRY_COMPARE(f.server.callsOf(QStringLiteral("ultima")).size(), size_t(2));
+        QCOMPARE(f.server.callsOf(QStringLiteral("ultima"))[1].arguments[0].intValue(), 2);
         if (tunnel)
             QTRY_COMPARE(f.server.tunnelRequests().back().command, QStringLiteral("close"));
     }
