@@ -406,6 +406,41 @@ private slots:
         QVERIFY(!f.connection.errorString().isEmpty());
     }
 
+    // A handler bound to an object that is gone is no handler, and a call left unanswered by a closed connection
+    // stays so, even when the next connection answers a call of the same transaction number.
+    void staleCallbacks()
+    {
+        Fixture f;
+        QVERIFY(f.connectUp(false));
+        auto *listener = new QObject;
+        int heard = 0;
+        f.connection.setHandler(QStringLiteral("aviso"), listener, [&heard](const std::vector<Value> &) {
+            ++heard;
+            return Value();
+        });
+        delete listener;
+        std::vector<bool> faults;
+        f.server.lastClient()->call(QStringLiteral("aviso"), {},
+                                    [&faults](bool isFault, const Value &) { faults.push_back(isFault); });
+        QTRY_COMPARE(faults.size(), size_t(1));
+        QVERIFY(faults[0]);
+        QCOMPARE(heard, 0);
+
+        int stale = 0;
+        QVERIFY(f.connection.call(QStringLiteral("enviarToOperador"), {json(R"({"tipo":"mensagem","texto":"velho"})")},
+                                  nullptr, [&stale](const Value &) { ++stale; }));
+        f.connection.close();
+        QTRY_COMPARE(f.statuses.size(), 2);
+        f.statuses.clear();
+        QVERIFY(f.connectUp(false));
+        Value fresh;
+        QVERIFY(f.connection.call(QStringLiteral("enviarToOperador"), {json(R"({"tipo":"mensagem","texto":"novo"})")},
+                                  nullptr, [&fresh](const Value &v) { fresh = v; }));
+        QTRY_VERIFY(!fresh.isAbsent());
+        QCOMPARE(fresh.get(u"texto").textValue(), QStringLiteral("novo"));
+        QCOMPARE(stale, 0);
+    }
+
     // Callbacks never outlive what they are bound to, and the connection survives being closed, or connected
     // again, from inside its own callbacks.
     void callbacksAndReentry()
