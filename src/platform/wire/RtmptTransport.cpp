@@ -252,7 +252,9 @@ void RtmptTransport::close()
         return;
     QNetworkAccessManager *manager = std::exchange(m_manager, nullptr);
     QNetworkReply *reply = std::exchange(m_reply, nullptr);
-    const bool sending = std::exchange(m_request, Request::None) == Request::Send;
+    // A send whose answer has not begun may still be on its way to the server, and is let finish.
+    const bool sending = std::exchange(m_request, Request::None) == Request::Send && reply
+        && !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     if (reply)
         reply->disconnect(this);
     const QByteArray queued = std::exchange(m_queue, QByteArray());
@@ -266,9 +268,9 @@ void RtmptTransport::close()
         manager->deleteLater();
         return;
     }
-    // What was written still goes out: a send under way is let finish, then the bytes still waiting follow, then the
-    // server hears that the session is over. The answers are not awaited: the manager lives on until they come, or
-    // a moment, apart from this transport, which may be going away.
+    // What was written still goes out: the send under way first, then the bytes still waiting, then the server hears
+    // that the session is over. The answers are not awaited: the manager lives on until they come, or a moment,
+    // apart from this transport, which may be going away.
     std::vector<ClosingStep> steps;
     if (!queued.isEmpty())
         steps.push_back({QStringLiteral("/send/%1/%2").arg(m_session).arg(++m_sequence), queued});
