@@ -13,6 +13,7 @@ TestMediaServer::TestMediaServer(QObject *parent)
     : QObject(parent)
 {
     connect(&m_rtmp, &QTcpServer::newConnection, this, &TestMediaServer::acceptSocket);
+    m_clock.start();
 }
 
 TestMediaServer::~TestMediaServer()
@@ -135,6 +136,7 @@ HttpAnswer TestMediaServer::tunnelRequest(const HttpRequest &request)
     TunnelRequest seen;
     seen.command = parts.value(0);
     seen.bodySize = request.body.size();
+    seen.atMs = m_clock.elapsed();
     HttpAnswer answer;
     answer.contentType = "application/x-fcs";
     const HttpAnswer notFound{404, "text/plain", "not found", 0, false};
@@ -143,10 +145,12 @@ HttpAnswer TestMediaServer::tunnelRequest(const HttpRequest &request)
         m_tunnelRequests.push_back(seen);
         return notFound;
     }
+    if (m_refusal != 0) {
+        m_tunnelRequests.push_back(seen);
+        return HttpAnswer{m_refusal, "text/plain", "refused", 0, false};
+    }
     if (seen.command == QLatin1StringView("open") && parts.size() == 2) {
         m_tunnelRequests.push_back(seen);
-        if (m_refusal != 0)
-            return HttpAnswer{m_refusal, "text/plain", "refused", 0, false};
         QString id;
         do {
             id = QString::number(QRandomGenerator::global()->bounded(1000000000u, 4000000000u));

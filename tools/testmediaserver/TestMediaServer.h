@@ -5,6 +5,7 @@
 #include "platform/wire/Value.h"
 #include "testgateway/LoopbackHttpServer.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -35,6 +36,7 @@ struct TunnelRequest
     QString session;
     quint64 sequence = 0;
     qsizetype bodySize = 0;
+    qint64 atMs = 0; // when it came, since the server started
 };
 
 // A media server of our own on loopback, for the tests and the demo: RTMP on one port and the HTTP tunnel on
@@ -77,7 +79,7 @@ public:
     void setWindowAckSize(quint32 size) { m_window = size; }
     // The tunnel's interval byte: fixed, or 0 to raise it as polls come back empty (1, 3, 5, 9, 17, 33).
     void setTunnelInterval(int interval) { m_fixedInterval = interval; }
-    // Answers the tunnel's /open with this HTTP status instead of a session (0: open normally).
+    // Answers every request of the tunnel with this HTTP status instead (0: answers normally).
     void setTunnelRefusal(int httpStatus) { m_refusal = httpStatus; }
 
     const std::vector<MediaServerCall> &calls() const { return m_calls; }
@@ -111,6 +113,7 @@ private:
     Verdict verdict(MediaServerClient &client, const platform::RtmpCommand &connect);
     Reply reply(MediaServerClient &client, const platform::RtmpCommand &call);
 
+    QElapsedTimer m_clock;
     QTcpServer m_rtmp;
     LoopbackHttpServer *m_tunnel = nullptr;
     std::map<QString, Tunnel> m_tunnels;

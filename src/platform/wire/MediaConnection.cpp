@@ -102,10 +102,11 @@ void MediaConnection::connectTo(const QUrl &url, std::vector<Value> arguments, c
     connect(m_transport, &MediaTransport::opened, this, &MediaConnection::onOpened);
     connect(m_transport, &MediaTransport::received, this, &MediaConnection::onReceived);
     connect(m_transport, &MediaTransport::ended, this, [this](MediaTransport::End end, const QString &reason) {
-        if (end == MediaTransport::End::SecurityError)
-            finish(Status::SecurityError, reason);
+        // Once the connection stood, whatever ends it ends it as Closed.
+        if (m_state == State::Connected)
+            finish(Status::Closed, reason);
         else
-            finish(m_state == State::Connected ? Status::Closed : Status::Failed, reason);
+            finish(end == MediaTransport::End::SecurityError ? Status::SecurityError : Status::Failed, reason);
     });
     m_connectTimer.start(m_connectTimeoutMs);
     m_transport->open(url.host(), quint16(url.port(isTunnel(url) ? RtmptPort : RtmpPort)));

@@ -28,11 +28,15 @@ class MediaTransport;
 //
 // Each connectTo() ends in exactly one final status: Failed (the server could not be reached, did not answer in
 // time, or spoke something else), Rejected (the server refused the connect command), SecurityError (the platform
-// or the server refused access: a socket the system does not permit, proxy or HTTP authorisation, HTTP 403), or
-// Closed; Connected comes first when the server accepted, and Closed then follows whenever the connection ends:
-// by close(), by the server, by the network, or by bytes that break the protocol (a chunk size of 0 or past 31
-// bits, an oversized message, an unknown message type, damaged AMF0), which also set errorString(). A new
-// connectTo() drops the attempt or connection before it without a status.
+// or the server refused access to the attempt: a socket the system does not permit, proxy or HTTP authorisation,
+// HTTP 403), or Closed; Connected comes first when the server accepted, and Closed then follows whenever the
+// connection ends: by close(), by the server, by the network, by a refusal of the tunnel's later requests, or by
+// bytes that break the protocol (a chunk size of 0 or past 31 bits, an oversized message, an unknown message type,
+// damaged AMF0), which also set errorString(). A new connectTo() drops the attempt or connection before it without
+// a status.
+//
+// Handlers, responders and the Connected status run from within the connection's reading of the server's bytes:
+// they may close it or connect it again, but must not delete it (deleteLater() it instead).
 //
 // The info record of a status is {level, code, description}, with the codes the protocol's servers use
 // ("NetConnection.Connect.Success", ".Failed", ".Rejected", ".Closed"); Connected and Rejected carry the server's

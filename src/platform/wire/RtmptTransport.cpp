@@ -7,17 +7,69 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
 constexpr qsizetype MaxSessionIdLength = 128;
+// How long the requests that end a session may take, the transport being gone by then.
+constexpr int ClosingTimeoutMs = 2000;
 
 bool isTokenChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'
         || c == '.';
+}
+
+QNetworkRequest tunnelRequest(const QUrl &base, const QString &path, int timeoutMs)
+{
+    QUrl url = base;
+    url.setPath(path);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(RtmptTransport::ContentType));
+    request.setRawHeader("Cache-Control", "no-cache");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(timeoutMs);
+    return request;
+}
+
+struct ClosingStep
+{
+    QString path;
+    QByteArray body;
+};
+
+// Runs `then` once `reply` is over, its answer dropped as it comes and cut off after a moment, whatever the server
+// sends.
+void whenOver(QNetworkReply *reply, QNetworkAccessManager *manager, std::function<void()> then)
+{
+    if (reply->isFinished()) {
+        reply->deleteLater();
+        then();
+        return;
+    }
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] { reply->skip(reply->bytesAvailable()); });
+    QTimer::singleShot(ClosingTimeoutMs, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::finished, manager, [reply, then = std::move(then)] {
+        reply->deleteLater();
+        then();
+    });
+}
+
+// Posts the steps one after another, each once the one before it is over, then lets the manager go.
+void postInTurn(QNetworkAccessManager *manager, const QUrl &base, std::vector<ClosingStep> steps, size_t next)
+{
+    if (next == steps.size()) {
+        manager->deleteLater();
+        return;
+    }
+    QNetworkReply *reply = manager->post(tunnelRequest(base, steps[next].path, ClosingTimeoutMs), steps[next].body);
+    whenOver(reply, manager, [manager, base, steps = std::move(steps), next]() mutable {
+        postInTurn(manager, base, std::move(steps), next + 1);
+    });
 }
 
 } // namespace
@@ -56,14 +108,7 @@ RtmptTransport::~RtmptTransport()
 
 QNetworkReply *RtmptTransport::post(const QString &path, const QByteArray &body)
 {
-    QUrl url = m_base;
-    url.setPath(path);
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(ContentType));
-    request.setRawHeader("Cache-Control", "no-cache");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(m_timeoutMs);
-    return m_manager->post(request, body);
+    return m_manager->post(tunnelRequest(m_base, path, m_timeoutMs), body);
 }
 
 void RtmptTransport::open(const QString &host, quint16 port)
@@ -206,30 +251,39 @@ void RtmptTransport::close()
     if (!m_manager)
         return;
     QNetworkAccessManager *manager = std::exchange(m_manager, nullptr);
-    if (QNetworkReply *reply = std::exchange(m_reply, nullptr)) {
+    QNetworkReply *reply = std::exchange(m_reply, nullptr);
+    // A send whose answer has not begun may still be on its way to the server, and is let finish.
+    const bool sending = std::exchange(m_request, Request::None) == Request::Send && reply
+        && !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (reply)
         reply->disconnect(this);
+    const QByteArray queued = std::exchange(m_queue, QByteArray());
+    m_body.clear();
+    if (reply && (!sending || m_session.isEmpty())) {
         reply->abort();
         reply->deleteLater();
+        reply = nullptr;
     }
-    m_queue.clear();
-    m_body.clear();
-    m_request = Request::None;
     if (m_session.isEmpty()) {
         manager->deleteLater();
         return;
     }
-    // Tells the server the session is over. The answer is not awaited: the manager lives on until it comes, or a
-    // moment, apart from this transport, which may be going away.
-    const QString path = QStringLiteral("/close/%1/%2").arg(m_session).arg(++m_sequence);
+    // What was written still goes out: the send under way first, then the bytes still waiting, then the server hears
+    // that the session is over. The answers are not awaited: the manager lives on until they come, or a moment,
+    // apart from this transport, which may be going away.
+    std::vector<ClosingStep> steps;
+    if (!queued.isEmpty())
+        steps.push_back({QStringLiteral("/send/%1/%2").arg(m_session).arg(++m_sequence), queued});
+    steps.push_back({QStringLiteral("/close/%1/%2").arg(m_session).arg(++m_sequence), QByteArray(1, '\0')});
     m_session.clear();
     manager->setParent(QCoreApplication::instance());
-    QUrl url = m_base;
-    url.setPath(path);
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(ContentType));
-    request.setTransferTimeout(2000);
-    QNetworkReply *reply = manager->post(request, QByteArray(1, '\0'));
-    connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
+    if (reply) {
+        whenOver(reply, manager, [manager, base = m_base, steps = std::move(steps)]() mutable {
+            postInTurn(manager, base, std::move(steps), 0);
+        });
+    } else {
+        postInTurn(manager, m_base, std::move(steps), 0);
+    }
 }
 
 } // namespace platform

@@ -14,10 +14,10 @@ namespace platform {
 
 // The media-server protocol tunnelled through HTTP: POST /open/1 gives a session id, then each POST
 // /send/<id>/<n> carries what the client has to send and /idle/<id>/<n> asks for what the server has, n counting
-// the requests; POST /close/<id>/<n> ends the session. Every answer begins with an interval byte, the server's
-// wish for how long the client waits before its next poll when it has nothing to send, in units of pollUnitMs.
-// One request is under way at a time, so bytes keep their order both ways; bytes written while a request runs go
-// with the next one, at once when the answer is in.
+// the requests; POST /close/<id>/<n> ends the session, after a last /send of the bytes still waiting. Every answer
+// begins with an interval byte, the server's wish for how long the client waits before its next poll when it has
+// nothing to send, in units of pollUnitMs. One request is under way at a time, so bytes keep their order both ways;
+// bytes written while a request runs go with the next one, at once when the answer is in.
 //
 // An answer that is not 200, has no interval byte, is past the size limit, or an /open answer that is not a plain
 // session id ends the transport; 401, 403 and 407 end it as a security error, a 404 once the session stands as

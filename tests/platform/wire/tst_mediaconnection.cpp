@@ -4,7 +4,6 @@
 #include "testmediaserver/MediaServerClient.h"
 #include "testmediaserver/TestMediaServer.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest/QtTest>
@@ -161,6 +160,25 @@ private slots:
         QCOMPARE(f.statuses.size(), 2);
     }
 
+    // What was sent before close() reaches the server: over the tunnel, a send under way is let finish and what
+    // waits behind it still goes, before /close.
+    void sentBeforeClose_data() { transports_data(); }
+    void sentBeforeClose()
+    {
+        QFETCH(bool, tunnel);
+        Fixture f;
+        f.server.setTunnelInterval(100); // idle polls 200 ms apart: the first call goes out at once, alone
+        QVERIFY(f.connectUp(tunnel));
+        QTest::qWait(50);
+        QVERIFY(f.connection.call(QStringLiteral("ultima"), {1}));
+        QVERIFY(f.connection.call(QStringLiteral("ultima"), {2}));
+        f.connection.close();
+        QTRY_COMPARE(f.server.callsOf(QStringLiteral("ultima")).size(), size_t(2));
+        QCOMPARE(f.server.callsOf(QStringLiteral("ultima"))[1].arguments[0].intValue(), 2);
+        if (tunnel)
+            QTRY_COMPARE(f.server.tunnelRequests().back().command, QStringLiteral("close"));
+    }
+
     // The server refuses a wrong company key: Rejected with the server's own information, and nothing after it.
     void rejected_data() { transports_data(); }
     void rejected()
@@ -230,6 +248,15 @@ private slots:
         QCOMPARE(f.status(0), MediaConnection::Status::SecurityError);
         QTest::qWait(50);
         QCOMPARE(f.statuses.size(), 1);
+
+        // Refused once it stood, the connection has ended like any other: Closed.
+        f.server.setTunnelRefusal(0);
+        f.statuses.clear();
+        QVERIFY(f.connectUp(true));
+        f.server.setTunnelRefusal(403);
+        QTRY_COMPARE(f.statuses.size(), 2);
+        QCOMPARE(f.status(1), MediaConnection::Status::Closed);
+        QVERIFY(!f.connection.isConnected());
     }
 
     // The server changes its chunk size and interleaves its messages on several chunk streams; the client reads
@@ -304,11 +331,16 @@ private slots:
                 n += r.command == QLatin1StringView("idle");
             return n;
         };
-        const int start = idles();
-        QElapsedTimer clock;
-        clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(idles() >= start + 3, 5000);
-        QVERIFY2(clock.elapsed() >= 2 * 200 * 9 / 10, qPrintable(QString::number(clock.elapsed())));
+        const size_t start = f.server.tunnelRequests().size();
+        const int idlesBefore = idles();
+        QTRY_VERIFY_WITH_TIMEOUT(idles() >= idlesBefore + 3, 5000);
+        for (size_t i = start; i < f.server.tunnelRequests().size(); ++i) {
+            const auto &requests = f.server.tunnelRequests();
+            if (requests[i].command != QLatin1StringView("idle"))
+                continue;
+            const qint64 gap = requests[i].atMs - requests[i - 1].atMs;
+            QVERIFY2(gap >= 200 * 9 / 10, qPrintable(QString::number(gap)));
+        }
 
         // A server call waits for the next poll; a call of the client goes out at once with /send.
         std::vector<Value> got;
@@ -372,6 +404,41 @@ private slots:
         QTRY_COMPARE(f.statuses.size(), 2);
         QCOMPARE(f.status(1), MediaConnection::Status::Closed);
         QVERIFY(!f.connection.errorString().isEmpty());
+    }
+
+    // A handler bound to an object that is gone is no handler, and a call left unanswered by a closed connection
+    // stays so, even when the next connection answers a call of the same transaction number.
+    void staleCallbacks()
+    {
+        Fixture f;
+        QVERIFY(f.connectUp(false));
+        auto *listener = new QObject;
+        int heard = 0;
+        f.connection.setHandler(QStringLiteral("aviso"), listener, [&heard](const std::vector<Value> &) {
+            ++heard;
+            return Value();
+        });
+        delete listener;
+        std::vector<bool> faults;
+        f.server.lastClient()->call(QStringLiteral("aviso"), {},
+                                    [&faults](bool isFault, const Value &) { faults.push_back(isFault); });
+        QTRY_COMPARE(faults.size(), size_t(1));
+        QVERIFY(faults[0]);
+        QCOMPARE(heard, 0);
+
+        int stale = 0;
+        QVERIFY(f.connection.call(QStringLiteral("enviarToOperador"), {json(R"({"tipo":"mensagem","texto":"velho"})")},
+                                  nullptr, [&stale](const Value &) { ++stale; }));
+        f.connection.close();
+        QTRY_COMPARE(f.statuses.size(), 2);
+        f.statuses.clear();
+        QVERIFY(f.connectUp(false));
+        Value fresh;
+        QVERIFY(f.connection.call(QStringLiteral("enviarToOperador"), {json(R"({"tipo":"mensagem","texto":"novo"})")},
+                                  nullptr, [&fresh](const Value &v) { fresh = v; }));
+        QTRY_VERIFY(!fresh.isAbsent());
+        QCOMPARE(fresh.get(u"texto").textValue(), QStringLiteral("novo"));
+        QCOMPARE(stale, 0);
     }
 
     // Callbacks never outlive what they are bound to, and the connection survives being closed, or connected

@@ -117,6 +117,8 @@ private slots:
         QTest::newRow("extended timestamp, repeated on every chunk of its message")
             << hex("03 ffffff 000081 14 00000000 01000000") + filler(128) + hex("c3 01000000") + filler(129).mid(128)
             << std::vector{message(3, 20, 0, 0x1000000, filler(129))};
+        QTest::newRow("a timestamp of all ones in 24 bits is already extended")
+            << hex("03 ffffff 000001 14 00000000 00ffffff 61") << std::vector{message(3, 20, 0, 0xffffff, "a")};
         QTest::newRow("extended timestamp delta")
             << hex("03 000000 000001 14 00000000 61  83 ffffff 01000000 62")
             << std::vector{message(3, 20, 0, 0, "a"), message(3, 20, 0, 0x1000000, "b")};
