@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QWidget;
 
 namespace controls {
@@ -13,6 +15,10 @@ public:
     // The layer on which a control lays something over the screen (a list of results, a pop-up). The app has no
     // top layer of its own, so this is the navigator's active view, or the control's window when no view is shown.
     static QWidget *getPai(const QWidget *control);
+
+    // Background of read-only choice controls (a check-box list browsing, a radio group that is not editable), a
+    // 24-bit RGB value read whenever such a control's mode is set: a light grey beside the white of editable ones.
+    static inline quint32 backgroundDisabledColor = 0xEEEEEE;
 };
 
 } // namespace controls

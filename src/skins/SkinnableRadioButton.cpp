@@ -4,12 +4,9 @@ namespace skins {
 
 SkinnableRadioButton::SkinnableRadioButton(QWidget *parent)
     : SkinnableCheckBox(parent)
-{ }
-
-void SkinnableRadioButton::nextCheckState()
 {
-    if (clickTakenOver() || !isChecked())
-        SkinnableCheckBox::nextCheckState();
+    // The checked button of an exclusive set cannot be unchecked by a click.
+    setAutoExclusive(true);
 }
 
 } // namespace skins

@@ -5,9 +5,9 @@
 
 namespace skins {
 
-// The toolkit's radio button as a host of looks: a check box that a click selects but never unselects (a group
-// unselects the others), carrying the value it stands for. Without a look it is drawn as the platform draws a radio
-// button.
+// The toolkit's radio button as a host of looks: a check box that a click selects but never unselects, exclusive
+// within its group (or, outside a group, among its sibling radio buttons), carrying the value it stands for.
+// Without a look it is drawn as the platform draws a radio button.
 class SkinnableRadioButton : public SkinnableCheckBox
 {
     Q_OBJECT
@@ -19,7 +19,6 @@ public:
     void setValue(const platform::Value &value) { m_value = value; }
 
 protected:
-    void nextCheckState() override;
     QStyle::ControlElement plainElement() const override { return QStyle::CE_RadioButton; }
     QStyle::ContentsType plainContents() const override { return QStyle::CT_RadioButton; }
 
