@@ -37,4 +37,10 @@ QString Utils::ApelidoUsuarioLogado()
     return userLogged()["apelido"].toText();
 }
 
+QString Utils::idioma()
+{
+    const korvana::KorvanaMobile *app = application();
+    return app ? app->idioma : QString();
+}
+
 } // namespace comum
