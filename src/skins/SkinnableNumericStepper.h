@@ -2,11 +2,10 @@
 
 #include "skins/SkinnableComponent.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
-
-class QAbstractButton;
-class QLineEdit;
 
 namespace skins {
 
