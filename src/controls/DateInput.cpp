@@ -6,7 +6,7 @@
 #include "controls/Controls.h"
 #include "controls/FocusRequests.h"
 #include "controls/FormItemContainer.h"
-#include "controls/Restricao.h"
+#include "controls/RefusedKeys.h"
 #include "controls/TextInput.h"
 #include "platform/Device.h"
 #include "platform/View.h"
@@ -48,19 +48,6 @@ qint64 inteiro(const QString &parte)
     bool ok = false;
     const qint64 valor = parte.trimmed().toLongLong(&ok);
     return ok ? valor : 0;
-}
-
-// A key that types only characters the field refuses: it must leave the text, a selection included, as it is.
-bool digitaSoRecusados(const QKeyEvent *event, const TextInput *campo)
-{
-    if (event->text().isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return false;
-    const Restricao restricao(campo->restrict());
-    for (QChar c : event->text()) {
-        if (!c.isPrint() || restricao.permite(c))
-            return false;
-    }
-    return true;
 }
 
 bool dentro(const QWidget *area, const QWidget *widget)
@@ -457,9 +444,9 @@ bool DateInput::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     if (type == QEvent::KeyPress) {
-        if (watched == m_ti->textDisplay() && digitaSoRecusados(key, m_ti))
+        if (watched == m_ti->textDisplay() && typesOnlyRefused(key, m_ti))
             return true;
-        if (watched == m_tiAdd->textDisplay() && digitaSoRecusados(key, m_tiAdd))
+        if (watched == m_tiAdd->textDisplay() && typesOnlyRefused(key, m_tiAdd))
             return true;
     }
     if (watched == m_ti->textDisplay() && type == QEvent::KeyRelease)

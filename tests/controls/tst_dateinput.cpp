@@ -6,7 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Fonts.h"
 #include "platform/View.h"
-#include "support/DeviceZone.h"
+#include "support/LocalApp.h"
 #include "support/Typing.h"
 #include "support/ValueTestUtils.h"
 
@@ -43,15 +43,7 @@ struct Tela
         input->setGeometry(10, 10, 300, 40);
         other->setGeometry(10, 370, 200, 30);
     }
-    bool show()
-    {
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            return false;
-        field()->setFocus();
-        return field()->hasFocus();
-    }
+    bool show() { return testutil::showFocused(window, field()); }
     QLineEdit *field() const { return input->ti()->textDisplay(); }
     QString text() const { return input->ti()->text(); }
     void key(int key) { QTest::keyClick(field(), Qt::Key(key)); }
@@ -65,10 +57,9 @@ class TestDateInput : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<testutil::DeviceZone> m_zone;
-    std::unique_ptr<korvana::KorvanaMobile> m_app;
+    std::unique_ptr<testutil::LocalApp> m_local;
 
-    void idioma(const QString &codigo) { m_app->idioma = codigo; }
+    void idioma(const QString &codigo) { m_local->app().idioma = codigo; }
 
 private slots:
     void initTestCase() { QVERIFY(platform::Fonts::load()); }
@@ -76,20 +67,10 @@ private slots:
     // The device in Tokyo, the profile three hours west of UTC.
     void init()
     {
-        m_zone = std::make_unique<testutil::DeviceZone>("Asia/Tokyo");
-        platform::Device::setClock([] { return Relogio; });
-        m_app = std::make_unique<korvana::KorvanaMobile>();
-        m_app->aUserLogged = testutil::json(R"({"timezone":-10800,"sincronia":3600000})");
-        idioma("pt_BR");
+        m_local = std::make_unique<testutil::LocalApp>("pt_BR", "Asia/Tokyo", Relogio);
+        m_local->app().aUserLogged = testutil::json(R"({"timezone":-10800,"sincronia":3600000})");
     }
-
-    void cleanup()
-    {
-        m_app.reset();
-        platform::Device::setClock({});
-        m_zone.reset();
-        comum::language::idioma = QString();
-    }
+    void cleanup() { m_local.reset(); }
 
     void readingTheTypedDate_data()
     {

@@ -6,7 +6,7 @@
 #include "platform/Fonts.h"
 #include "skins/SkinnableNumericStepper.h"
 #include "support/AppFixture.h"
-#include "support/DeviceZone.h"
+#include "support/LocalApp.h"
 #include "support/Typing.h"
 #include "support/ValueTestUtils.h"
 
@@ -42,12 +42,7 @@ struct Tela
         entry->resize(entry->sizeHint());
         other->setGeometry(10, 80, 200, 30);
     }
-    bool show()
-    {
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
+    bool show() { return testutil::showFocused(window, other); }
     QLineEdit *display(TextInput *field) const { return field->textDisplay(); }
     void touch(TextInput *field) { QTest::mouseClick(display(field), Qt::LeftButton); }
     void step(int direction)
@@ -75,23 +70,12 @@ class TestTimeEntry : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<testutil::DeviceZone> m_zone;
-    std::unique_ptr<korvana::KorvanaMobile> m_app;
+    std::unique_ptr<testutil::LocalApp> m_local;
 
 private slots:
     void initTestCase() { QVERIFY(platform::Fonts::load()); }
-    void init()
-    {
-        m_zone = std::make_unique<testutil::DeviceZone>("UTC");
-        m_app = std::make_unique<korvana::KorvanaMobile>();
-        m_app->idioma = "pt_BR";
-    }
-    void cleanup()
-    {
-        m_app.reset();
-        m_zone.reset();
-        comum::language::idioma = QString();
-    }
+    void init() { m_local = std::make_unique<testutil::LocalApp>("pt_BR", "UTC"); }
+    void cleanup() { m_local.reset(); }
 
     void aNewEntry()
     {
@@ -289,7 +273,7 @@ private slots:
         QCOMPARE(entry.hourText()->text(), QString("01"));
 
         // A server timestamp in the profile's zone: 22:13:20 UTC is 19:13:20 three hours west.
-        m_app->aUserLogged = testutil::json(R"({"timezone":-10800})");
+        m_local->app().aUserLogged = testutil::json(R"({"timezone":-10800})");
         entry.setIs24Hour(true);
         entry.setFromValue(1700000000);
         QCOMPARE(entry.getHoraCompleta(), QString("19:13:20"));
