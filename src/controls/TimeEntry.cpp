@@ -376,7 +376,11 @@ void TimeEntry::tocar(Campo qual)
 {
     m_focado = qual;
     TextInput *field = campo(qual);
-    QTimer::singleShot(0, field, [field] { field->setSelection(0, qMin<int>(2, int(field->text().size()))); });
+    // After the field's own handling of the touch, and only while the field still holds the focus.
+    QTimer::singleShot(0, field, [field] {
+        if (field->textDisplay() && field->textDisplay()->hasFocus())
+            field->setSelection(0, qMin<int>(2, int(field->text().size())));
+    });
     if (qual == Campo::AmPm) {
         m_amPmTocado = true;
         limitesDoStepper();

@@ -15,7 +15,8 @@ void registerChoiceSkins(SkinRegistry &registry)
     registry.add<TDrsRadioButton>(QStringLiteral("TDrsRadioButton"));
     // The time entry's stepper is the toolkit's stepper look; the time entry lays its fields over the value part.
     registry.add<NumericStepperSkin>(QStringLiteral("NumericStepperSkin"));
-    registry.add<NumericStepperSkin>(QStringLiteral("TimeEntryNumericStepper"));
+    registry.add(QStringLiteral("TimeEntryNumericStepper"),
+                 [] { return new NumericStepperSkin(NumericStepperSkin::Field::UnderRow); });
     using Direction = NumericStepperButtonSkin::Direction;
     registry.add(QStringLiteral("NumericStepperIncrementButton"),
                  [] { return new NumericStepperButtonSkin(Direction::Up); });

@@ -23,8 +23,9 @@ constexpr int MinimumFieldWidth = 12;
 
 } // namespace
 
-NumericStepperSkin::NumericStepperSkin(QWidget *parent)
+NumericStepperSkin::NumericStepperSkin(Field field, QWidget *parent)
     : Skin(parent)
+    , m_field(field)
 {
     declareStates({Normal, look::Disabled});
     setMinimumHeight(MinimumHeight);
@@ -51,6 +52,13 @@ void NumericStepperSkin::createContent()
     m_display->setObjectName(QStringLiteral("textDisplay"));
     m_display->setFont(platform::Fonts::font(13));
     m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (m_field == Field::UnderRow) {
+        m_display->setFrame(false);
+        QPalette palette = m_display->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        palette.setColor(QPalette::Text, Qt::transparent);
+        m_display->setPalette(palette);
+    }
     addContent(m_display);
 }
 

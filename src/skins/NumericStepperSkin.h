@@ -16,13 +16,15 @@ class SkinnableButton;
 // the increment button "incrementButton" over the decrement button "decrementButton" in the right end, each wearing
 // the look named after it, and the value field "textDisplay" (a plain toolkit field) in the rest, drawn above the
 // buttons; a field left narrower than a digit is not shown. States "normal" and "disabled" (the whole look at half
-// opacity). At least 21 high.
+// opacity). At least 21 high. The time entry's look keeps its value field out of sight (no frame, ground or ink):
+// the entry's row of fields lies over it and shows the value, and only a strip of it beside the buttons is uncovered.
 class NumericStepperSkin : public Skin
 {
     Q_OBJECT
 
 public:
-    explicit NumericStepperSkin(QWidget *parent = nullptr);
+    enum class Field { Framed, UnderRow };
+    explicit NumericStepperSkin(Field field = Field::Framed, QWidget *parent = nullptr);
 
     static constexpr int ButtonWidth = 16;
     static constexpr int MinimumHeight = 21;
@@ -35,6 +37,7 @@ protected:
     void layoutContent() override;
 
 private:
+    Field m_field;
     SkinnableButton *m_increment = nullptr;
     SkinnableButton *m_decrement = nullptr;
     QLineEdit *m_display = nullptr;

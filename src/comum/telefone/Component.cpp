@@ -87,6 +87,9 @@ void Component::setDataProvider(const Value &phones)
         auto *caixa = new controls::TextInput(m_row);
         caixa->setEditable(false);
         caixa->setFixedWidth(LarguraCaixa);
+        // Room for a mobile number with its area code in the box's width.
+        caixa->setStyle(QStringLiteral("paddingLeft"), 3);
+        caixa->setStyle(QStringLiteral("paddingRight"), 3);
         caixa->setText(formatador.formatar(telefone.get(textField)));
         caixa->setToolTip(telefone.get(toolTipField).toText());
         caixa->setVisible(posicao < visiveis);
