@@ -68,8 +68,6 @@ QString escrita(qint64 segundos, const QString &padrao)
 DateInput::DateInput(QWidget *parent)
     : QWidget(parent)
     , m_ti(new TextInput(this))
-    , m_dc(new QCalendarWidget(this))
-    , m_tiAdd(new TextInput(this))
 {
     setFixedHeight(40);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -86,29 +84,8 @@ DateInput::DateInput(QWidget *parent)
     connect(m_ti, &TextInput::valueCommit, this, &DateInput::valueCommit);
     m_ti->textDisplay()->installEventFilter(this);
 
-    m_dc->setObjectName(QStringLiteral("dc"));
-    m_dc->hide();
-    m_dc->setSelectedDate(QDateTime::fromMSecsSinceEpoch(platform::Device::clockMs()).date());
-    m_dc->setFixedSize(m_dc->sizeHint());
-    if (QWidget *vista = m_dc->focusProxy())
-        vista->installEventFilter(this);
-    m_dc->installEventFilter(this);
-    connect(m_dc, &QCalendarWidget::selectionChanged, this, [this] {
-        if (calendarioAberto())
-            escreveDia(m_dc->selectedDate().startOfDay().toSecsSinceEpoch());
-    });
-    connect(m_dc, &QCalendarWidget::clicked, this, [this] { calendarioEscolheu(); });
-
-    m_tiAdd->setObjectName(QStringLiteral("tiAdd"));
-    m_tiAdd->setFixedSize(35, 22);
-    m_tiAdd->setRestrict(QStringLiteral("0-9"));
-    m_tiAdd->setMaxChars(3);
-    m_tiAdd->hide();
-    m_tiAdd->textDisplay()->installEventFilter(this);
-    connect(m_tiAdd, &TextInput::change, this, [this] {
-        if (!m_tiAdd->text().trimmed().isEmpty())
-            m_count = int(inteiro(m_tiAdd->text()));
-    });
+    dc();
+    tiAdd();
 
     m_fechar.setSingleShot(true);
     m_fechar.setInterval(FechaAposFoco);
@@ -124,16 +101,61 @@ DateInput::~DateInput()
 {
     // The fields go after this object; their focus changes must not reach it.
     disconnect(qApp, nullptr, this, nullptr);
+    // An overlay still open on the overlay parent goes with the control.
+    for (QWidget *overlay : {m_dc.data(), m_tiAdd.data()}) {
+        if (overlay && overlay->parentWidget() != this)
+            delete overlay;
+    }
+}
+
+QCalendarWidget *DateInput::dc()
+{
+    if (QCalendarWidget *feito = calendario())
+        return feito;
+    auto *novo = new QCalendarWidget(this);
+    m_dc = novo;
+    novo->setObjectName(QStringLiteral("dc"));
+    novo->hide();
+    novo->setSelectedDate(QDateTime::fromMSecsSinceEpoch(platform::Device::clockMs()).date());
+    novo->setFixedSize(novo->sizeHint());
+    if (QWidget *vista = novo->focusProxy())
+        vista->installEventFilter(this);
+    novo->installEventFilter(this);
+    connect(novo, &QCalendarWidget::selectionChanged, this, [this] {
+        if (calendarioAberto())
+            escreveDia(calendario()->selectedDate().startOfDay().toSecsSinceEpoch());
+    });
+    connect(novo, &QCalendarWidget::clicked, this, [this] { calendarioEscolheu(); });
+    return novo;
+}
+
+TextInput *DateInput::tiAdd()
+{
+    if (TextInput *feito = contador())
+        return feito;
+    auto *novo = new TextInput(this);
+    m_tiAdd = novo;
+    novo->setObjectName(QStringLiteral("tiAdd"));
+    novo->setFixedSize(35, 22);
+    novo->setRestrict(QStringLiteral("0-9"));
+    novo->setMaxChars(3);
+    novo->hide();
+    novo->textDisplay()->installEventFilter(this);
+    connect(novo, &TextInput::change, this, [this] {
+        if (TextInput *campo = contador(); campo && !campo->text().trimmed().isEmpty())
+            m_count = int(inteiro(campo->text()));
+    });
+    return novo;
 }
 
 bool DateInput::calendarioAberto() const
 {
-    return m_dc->isVisible() && m_dc->parentWidget() != this;
+    return m_dc && m_dc->isVisible() && m_dc->parentWidget() != this;
 }
 
 bool DateInput::contadorAberto() const
 {
-    return m_tiAdd->isVisible() && m_tiAdd->parentWidget() != this;
+    return m_tiAdd && m_tiAdd->isVisible() && m_tiAdd->parentWidget() != this;
 }
 
 void DateInput::setValue(qint64 seconds)
@@ -310,15 +332,16 @@ void DateInput::abrirContador(int count, const QString &mode)
     QWidget *pai = acharObjPai();
     if (!pai)
         return;
+    TextInput *contador = tiAdd();
     QPoint lugar = pai->mapFromGlobal(m_ti->mapToGlobal(QPoint(35, 22)));
-    lugar.setY(qMax(0, qMin(lugar.y(), pai->height() - m_tiAdd->height())));
-    m_tiAdd->setParent(pai);
-    m_tiAdd->move(lugar);
-    m_tiAdd->setText(QString::number(count));
-    m_tiAdd->show();
-    m_tiAdd->raise();
-    m_tiAdd->textDisplay()->setFocus(Qt::OtherFocusReason);
-    m_tiAdd->textDisplay()->selectAll();
+    lugar.setY(qMax(0, qMin(lugar.y(), pai->height() - contador->height())));
+    contador->setParent(pai);
+    contador->move(lugar);
+    contador->setText(QString::number(count));
+    contador->show();
+    contador->raise();
+    contador->textDisplay()->setFocus(Qt::OtherFocusReason);
+    contador->textDisplay()->selectAll();
 }
 
 void DateInput::abrirCalendario()
@@ -326,15 +349,16 @@ void DateInput::abrirCalendario()
     QWidget *pai = acharObjPai();
     if (!pai)
         return;
+    QCalendarWidget *calendario = dc();
     const QPoint abaixo = pai->mapFromGlobal(m_ti->mapToGlobal(QPoint(0, m_ti->height())));
-    const int x = qMax(0, (pai->width() - m_dc->width()) / 2);
-    const int y = qMax(0, qMin(abaixo.y(), pai->height() - m_dc->height()));
-    m_dc->setParent(pai);
-    m_dc->move(x, y);
-    m_dc->show();
-    m_dc->raise();
+    const int x = qMax(0, (pai->width() - calendario->width()) / 2);
+    const int y = qMax(0, qMin(abaixo.y(), pai->height() - calendario->height()));
+    calendario->setParent(pai);
+    calendario->move(x, y);
+    calendario->show();
+    calendario->raise();
     emit dateChooserOpen();
-    m_dc->setFocus(Qt::OtherFocusReason);
+    calendario->setFocus(Qt::OtherFocusReason);
 }
 
 void DateInput::fecharOverlays(bool manterFoco)
@@ -363,14 +387,14 @@ void DateInput::pblEscondeCalendario()
 
 void DateInput::calendarioEscolheu()
 {
-    escreveDia(m_dc->selectedDate().startOfDay().toSecsSinceEpoch());
+    escreveDia(dc()->selectedDate().startOfDay().toSecsSinceEpoch());
     fecharOverlays(false);
 }
 
 void DateInput::aplicarContador()
 {
-    if (!m_tiAdd->text().trimmed().isEmpty())
-        m_count = int(inteiro(m_tiAdd->text()));
+    if (!tiAdd()->text().trimmed().isEmpty())
+        m_count = int(inteiro(tiAdd()->text()));
     const QDateTime base = QDateTime::fromSecsSinceEpoch(m_baseDate);
     const bool meses = m_countMode == QLatin1String("PU") || m_countMode == QLatin1String("PD");
     const QDate dia = meses ? base.date().addMonths(m_count) : base.date().addDays(m_count);
@@ -402,9 +426,9 @@ void DateInput::teclaNoContador(QKeyEvent *event)
     m_baseDate = valor != 0 ? valor : hoje();
     const int key = event->key();
     if (key == Qt::Key_PageUp || ehMais(event))
-        m_tiAdd->setText(QString::number(++m_count));
+        tiAdd()->setText(QString::number(++m_count));
     else if (key == Qt::Key_PageDown || ehMenos(event))
-        m_tiAdd->setText(QString::number(--m_count));
+        tiAdd()->setText(QString::number(--m_count));
     else if (key == Qt::Key_Return || key == Qt::Key_Enter)
         aplicarContador();
 }
@@ -446,14 +470,15 @@ bool DateInput::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::KeyPress) {
         if (watched == m_ti->textDisplay() && typesOnlyRefused(key, m_ti))
             return true;
-        if (watched == m_tiAdd->textDisplay() && typesOnlyRefused(key, m_tiAdd))
+        if (contador() && watched == contador()->textDisplay() && typesOnlyRefused(key, contador()))
             return true;
     }
     if (watched == m_ti->textDisplay() && type == QEvent::KeyRelease)
         teclaNoCampo(key);
-    else if (watched == m_tiAdd->textDisplay() && type == QEvent::KeyRelease)
+    else if (contador() && watched == contador()->textDisplay() && type == QEvent::KeyRelease)
         teclaNoContador(key);
-    else if ((watched == m_dc || watched == m_dc->focusProxy()) && type == QEvent::KeyPress && teclaNoCalendario(key))
+    else if (calendario() && (watched == m_dc || watched == m_dc->focusProxy()) && type == QEvent::KeyPress
+             && teclaNoCalendario(key))
         return true;
     return QWidget::eventFilter(watched, event);
 }

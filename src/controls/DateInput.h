@@ -1,18 +1,17 @@
 #pragma once
 
+#include "controls/TextInput.h"
 #include "platform/Value.h"
 
+#include <QCalendarWidget>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
-class QCalendarWidget;
 class QKeyEvent;
 
 namespace controls {
-
-class TextInput;
 
 // A control made of date inputs (the period input, the date-time pair) is a strip too small to hold their overlays:
 // its date inputs lay them on its overlay parent when it has one, else on the overlay parent found from it.
@@ -88,8 +87,9 @@ public:
     qint64 baseDate() const { return m_baseDate; }
 
     TextInput *ti() const { return m_ti; }
-    QCalendarWidget *dc() const { return m_dc; }
-    TextInput *tiAdd() const { return m_tiAdd; }
+    // The overlays; made again should the overlay parent have taken one down with it.
+    QCalendarWidget *dc();
+    TextInput *tiAdd();
     bool calendarioAberto() const;
     bool contadorAberto() const;
 
@@ -123,11 +123,14 @@ private:
     void calendarioEscolheu();
     void aplicarContador();
     qint64 hoje() const;
+    QCalendarWidget *calendario() const { return qobject_cast<QCalendarWidget *>(m_dc.data()); }
+    TextInput *contador() const { return qobject_cast<TextInput *>(m_tiAdd.data()); }
     void atualizarEstilo();
 
     TextInput *m_ti;
-    QCalendarWidget *m_dc;
-    TextInput *m_tiAdd;
+    // Held as plain widgets: while one is being taken down it is no longer of its own class, yet still reports.
+    QPointer<QWidget> m_dc;
+    QPointer<QWidget> m_tiAdd;
     QPointer<QWidget> m_objPai;
     bool m_editable = true;
     int m_count = 1;

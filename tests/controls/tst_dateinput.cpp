@@ -394,6 +394,37 @@ private slots:
         QVERIFY(tela.other->textDisplay()->hasFocus());
     }
 
+    // An overlay open when the control goes goes with it; one its overlay parent took down with it is made again.
+    void theOverlaysLiveAsLongAsTheControl()
+    {
+        QWidget window;
+        window.resize(400, 400);
+        auto *glass = new QWidget(&window);
+        glass->setGeometry(window.rect());
+        auto *input = new DateInput(&window);
+        input->setGeometry(10, 10, 300, 40);
+        input->setObjPai(glass);
+        QVERIFY(testutil::showFocused(window, input->ti()->textDisplay()));
+        QTest::keyClick(input->ti()->textDisplay(), Qt::Key_Down);
+        QPointer<QCalendarWidget> chooser = input->dc();
+        QCOMPARE(chooser->parentWidget(), glass);
+        delete input;
+        QVERIFY(chooser.isNull());
+
+        auto *other = new DateInput(&window);
+        other->setObjPai(glass);
+        other->ti()->setFocus();
+        QTest::keyClick(other->ti()->textDisplay(), Qt::Key_Up);
+        QVERIFY(other->calendarioAberto());
+        delete glass;
+        QVERIFY(!other->calendarioAberto());
+        other->setObjPai(&window);
+        other->ti()->setFocus();
+        QTest::keyClick(other->ti()->textDisplay(), Qt::Key_Up);
+        QVERIFY(other->calendarioAberto());
+        QCOMPARE(other->dc()->parentWidget(), &window);
+    }
+
     // The overlays go to the owner past form rows, to the one set, or to the window when the owner is a view.
     void theOverlayParent()
     {
