@@ -32,8 +32,7 @@ public:
     static void calcularAlphaChk(const platform::Value &registros, QAbstractButton *chk, const QString &campo,
                                  qint64 bit = 0, bool invertido = false);
 
-    // Background of read-only controls (a check-box list browsing, a radio group that is not editable), a 24-bit
-    // RGB value read whenever such a control's mode is set. A light grey beside the white of editable controls.
+    // Background of read-only choice controls; the controls' own setting under its shared name.
     static inline quint32 backgroundDisabledColor = 0xEEEEEE;
 };
 

@@ -38,4 +38,10 @@ QString Utils::ApelidoUsuarioLogado()
     return userLogged()["apelido"].toText();
 }
 
+QString Utils::idioma()
+{
+    const Sessao *sessao = Sessao::atual();
+    return sessao ? sessao->idioma : QString();
+}
+
 } // namespace comum

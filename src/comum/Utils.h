@@ -28,6 +28,8 @@ public:
     static qint64 CodUnidadeDefault();
     // The profile's nickname; asked only while a profile is installed.
     static QString ApelidoUsuarioLogado();
+    // The application's language code as it holds it ("pt_BR", "en_US", "es_MX"); "" without an application.
+    static QString idioma();
 };
 
 } // namespace comum

@@ -2,6 +2,7 @@
 
 #include "skins/ActionBarSkin.h"
 #include "skins/ButtonLook.h"
+#include "skins/ChoiceSkins.h"
 #include "skins/ChromeLooks.h"
 #include "skins/FieldSkins.h"
 #include "skins/LookParts.h"
@@ -111,6 +112,7 @@ void registerAppSkins(SkinRegistry &registry)
     alert("TDrsHelpDeskAlerta", "icn_helpdeskalerta");
 
     registerFieldSkins(registry);
+    registerChoiceSkins(registry);
 }
 
 } // namespace skins

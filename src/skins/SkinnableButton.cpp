@@ -77,4 +77,16 @@ void SkinnableButton::leaveEvent(QEvent *event)
     invalidateSkinState();
 }
 
+void SkinnableButton::mouseMoveEvent(QMouseEvent *event)
+{
+    QAbstractButton::mouseMoveEvent(event);
+    invalidateSkinState();
+}
+
+void SkinnableButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    QAbstractButton::mouseReleaseEvent(event);
+    invalidateSkinState();
+}
+
 } // namespace skins

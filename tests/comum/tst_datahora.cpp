@@ -2,11 +2,10 @@
 #include "comum/language.h"
 #include "korvana/KorvanaMobile.h"
 #include "platform/device/Device.h"
+#include "support/DeviceZone.h"
 #include "support/ValueTestUtils.h"
 
 #include <QtTest/QtTest>
-
-#include <ctime>
 
 using comum::DataHora;
 using platform::Device;
@@ -18,31 +17,6 @@ namespace {
 constexpr qint64 Instante = 1700000000;
 // 22 July 2023, summer time in Europe.
 constexpr qint64 InstanteVerao = 1690000000;
-
-// Puts the process in another device zone for the life of the object.
-class ZonaDoAparelho
-{
-public:
-    explicit ZonaDoAparelho(const QByteArray &zona)
-        : m_anterior(qgetenv("TZ"))
-        , m_tinha(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zona);
-        tzset();
-    }
-    ~ZonaDoAparelho()
-    {
-        if (m_tinha)
-            qputenv("TZ", m_anterior);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray m_anterior;
-    bool m_tinha;
-};
 
 } // namespace
 
@@ -180,7 +154,7 @@ private slots:
     {
         QFETCH(QByteArray, zona);
         QFETCH(qint64, agora);
-        const ZonaDoAparelho aparelho(zona);
+        const testutil::DeviceZone aparelho(zona);
         m_relogio = agora * 1000;
         if (zona == "Europe/Berlin") {
             // The zone really is in force, so the texts below are no accident of a UTC machine.
@@ -199,7 +173,7 @@ private slots:
 
     void midnightIsTheDeviceZonesDay()
     {
-        const ZonaDoAparelho aparelho("Europe/Berlin");
+        const testutil::DeviceZone aparelho("Europe/Berlin");
         perfil(R"({"sincronia":0})");
         // 23:13:20 in Berlin on 14 November.
         QCOMPARE(DataHora::getDataServidor(true), qint64(1699916400));
@@ -271,7 +245,7 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, separador);
         QFETCH(qint64, segundos);
-        const ZonaDoAparelho aparelho("UTC");
+        const testutil::DeviceZone aparelho("UTC");
         QCOMPARE(DataHora::formatarDataStringToDataNumber(texto, separador), segundos);
     }
 

@@ -4,9 +4,9 @@
 #include "skins/Skin.h"
 #include "skins/SkinRegistry.h"
 #include "skins/SkinnableButton.h"
+#include "support/LookPictures.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QtTest/QtTest>
 
 using skins::Skin;
@@ -41,35 +41,6 @@ QStringList objectNamesIn(const Skin *skin)
 }
 
 const QStringList ButtonStates{"disabled", "down", "over", "up"};
-
-// Every state of the look on its host, side by side in declared order, on a transparent ground.
-QImage drawStates(skins::SkinnableButton &host)
-{
-    Skin *skin = host.skin();
-    const QStringList states = skin->stateNames();
-    QImage sheet(host.width() * int(states.size()), host.height(), QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(Qt::transparent);
-    QPainter painter(&sheet);
-    for (qsizetype i = 0; i < states.size(); ++i) {
-        skin->setCurrentState(states.at(i));
-        QImage state(host.size(), QImage::Format_ARGB32_Premultiplied);
-        state.fill(Qt::transparent);
-        host.render(&state, QPoint(), QRegion(), QWidget::DrawChildren);
-        painter.drawImage(int(i) * host.width(), 0, state);
-    }
-    painter.end();
-    return sheet.convertToFormat(QImage::Format_ARGB32);
-}
-
-int differingPixels(const QImage &a, const QImage &b)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-    }
-    return count;
-}
 
 } // namespace
 
@@ -183,8 +154,7 @@ private slots:
         QCOMPARE(objectNamesIn(skin), parts);
     }
 
-    // Each look draws every one of its states as its stored picture, pixel for pixel. A look redrawn on purpose gets
-    // its picture written again by a run with KORVANA_WRITE_LOOK_PICTURES set; look at it before committing it.
+    // Each look draws every one of its states as its stored picture, pixel for pixel.
     void drawsItsStatesAsItsPicture_data()
     {
         QTest::addColumn<QString>("look");
@@ -227,22 +197,9 @@ private slots:
         host.resize(size.isEmpty() ? host.sizeHint() : size);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        const QImage drawn = drawStates(host);
-
-        const QString name = QStringLiteral("%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
-        const QString stored = qEnvironmentVariable("KORVANA_TEST_DATA", QStringLiteral(KORVANA_SOURCE_DIR))
-            + QStringLiteral("/tests/skins/pictures/") + name;
-        if (qEnvironmentVariableIsSet("KORVANA_WRITE_LOOK_PICTURES"))
-            QVERIFY(drawn.save(stored));
-        const QImage expected = QImage(stored).convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(!expected.isNull(), qPrintable(stored));
-        QCOMPARE(drawn.size(), expected.size());
-        const int differing = differingPixels(drawn, expected);
-        if (differing > 0) {
-            const QString actual = QDir(QDir::tempPath()).filePath(name);
-            drawn.save(actual);
-            QFAIL(qPrintable(QStringLiteral("%1 pixels differ; drawn now: %2").arg(differing).arg(actual)));
-        }
+        const QString failure = testutil::compareWithStoredPicture(testutil::drawLookStates(host, host.skin()),
+                                                                   QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void everyLookIsInTheCatalogue()

@@ -1,6 +1,8 @@
 #include "ControlSheet.h"
 
+#include "ChoiceSheet.h"
 #include "ContactSheet.h"
+#include "Staging.h"
 #include "controls/Button.h"
 #include "controls/ComboBox.h"
 #include "controls/FormItemContainer.h"
@@ -28,48 +30,7 @@ namespace contactsheet {
 
 namespace {
 
-const QColor kView(0xF4, 0xF6, 0xF7);
 const QSize kField(220, 30);
-
-// A shown window takes the focus; the controls are pictured at rest unless a cell gives the focus itself.
-void settle(QWidget &window)
-{
-    QApplication::processEvents();
-    if (QWidget *focus = QApplication::focusWidget(); focus && window.isAncestorOf(focus))
-        focus->clearFocus();
-    QApplication::processEvents();
-}
-
-QImage shot(QWidget &widget)
-{
-    widget.show();
-    settle(widget);
-    return widget.grab().toImage();
-}
-
-// A widget made and dressed by `setUp` on a window of its own with room around it, so that a drop-down below it
-// shows and the focus can be given.
-QImage staged(const QSize &room, const QRect &place, const std::function<QWidget *(QWidget *)> &make,
-              const std::function<void(QWidget *)> &after = {})
-{
-    QWidget window;
-    window.resize(room);
-    QPalette ground = window.palette();
-    ground.setColor(QPalette::Window, kView);
-    window.setPalette(ground);
-    window.setAutoFillBackground(true);
-    QWidget *widget = make(&window);
-    widget->setGeometry(place);
-    window.show();
-    window.activateWindow();
-    settle(window);
-    if (after)
-        after(widget);
-    // Lists lay their rows out on the next passes of the loop.
-    QApplication::processEvents();
-    QApplication::processEvents();
-    return window.grab().toImage();
-}
 
 Value entries(const QStringList &labels)
 {
@@ -476,6 +437,7 @@ void addControlSections(ContactSheet &sheet)
     textAreas(sheet);
     combos(sheet);
     blocks(sheet);
+    addChoiceSections(sheet, app);
 }
 
 } // namespace contactsheet
