@@ -2,12 +2,15 @@
 
 #include "korvana/Modulo.h"
 #include "korvana/StandInView.h"
+#include "korvana/recados/RecadosView.h"
+#include "platform/shell/ViewRegistry.h"
 
 namespace korvana::recados {
 
 void registerViews(platform::ViewRegistry &registry)
 {
-    StandInView::registerAll(registry, {QStringLiteral("RecadosView")});
+    registry.registerView<RecadosView>(QStringLiteral("RecadosView"));
+    StandInView::registerAll(registry, {QStringLiteral("SelecionarColaboradores"), QStringLiteral("EnviarRecadoView")});
 }
 
 const Modulo &modulo()
