@@ -1,8 +1,9 @@
 #include "korvana/recados/ModuloRecados.h"
 
 #include "korvana/Modulo.h"
-#include "korvana/StandInView.h"
+#include "korvana/recados/EnviarRecadoView.h"
 #include "korvana/recados/RecadosView.h"
+#include "korvana/recados/SelecionarColaboradores.h"
 #include "platform/shell/ViewRegistry.h"
 
 namespace korvana::recados {
@@ -10,7 +11,8 @@ namespace korvana::recados {
 void registerViews(platform::ViewRegistry &registry)
 {
     registry.registerView<RecadosView>(QStringLiteral("RecadosView"));
-    StandInView::registerAll(registry, {QStringLiteral("SelecionarColaboradores"), QStringLiteral("EnviarRecadoView")});
+    registry.registerView<SelecionarColaboradores>(QStringLiteral("SelecionarColaboradores"));
+    registry.registerView<EnviarRecadoView>(QStringLiteral("EnviarRecadoView"));
 }
 
 const Modulo &modulo()
