@@ -141,8 +141,9 @@ std::shared_ptr<Recados> inicial()
     auto recados = std::make_shared<Recados>();
     const qint64 agora = QDateTime::currentSecsSinceEpoch();
     const int total = int(std::size(Modelos));
+    // Newest first.
     std::vector<Value> antigos;
-    for (int i = 0; i < total; ++i) {
+    for (int i = total - 1; i >= 0; --i) {
         const Modelo &m = Modelos[i];
         const Colaborador &de = Colaboradores[m.de];
         Value integracao = Value::list();
@@ -164,7 +165,6 @@ std::shared_ptr<Recados> inicial()
             {"excluido", m.arquivado ? "1" : "0"},
         }));
     }
-    std::reverse(antigos.begin(), antigos.end());
     recados->notas = std::move(antigos);
     recados->proximoCodigo = 3200 + total - 1;
     return recados;
