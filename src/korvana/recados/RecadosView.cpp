@@ -315,8 +315,8 @@ void RecadosView::locResponder(int linha)
 
 void RecadosView::rptRecados_mouseUpHandler(int posicao, int ultimaLinha)
 {
-    // One request at a time: none while one runs.
-    if (!bi->isHidden())
+    // One request at a time: none while one runs; and none once the tap of this release has left the list.
+    if (!bi->isHidden() || isRetired())
         return;
     if (posicao < 0) {
         ocupa();

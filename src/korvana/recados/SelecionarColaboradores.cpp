@@ -149,6 +149,9 @@ void SelecionarColaboradores::locChangeHandler()
         return;
     bDepartSelected = true;
     const Value grupo = oDepartSelected[QStringLiteral("codgrupo")];
+    // The button names the department shown.
+    btnDepartamento->setLabel(grupo.looseEquals(Value(0)) ? QStringLiteral("Departamento")
+                                                          : oDepartSelected[QStringLiteral("nomegrupo")].toText());
     if (grupo.looseEquals(Value(0))) {
         chkList->setDataProvider(aColaboradoresAtivos);
         return;

@@ -128,6 +128,7 @@ private slots:
         marca(0);
         escolheDepartamento(2); // Comercial
         QCOMPARE(apelidos(marcas()->dataProvider()), QStringList({"bruno", "Érica"}));
+        QCOMPARE(parte<controls::Button>("btnDepartamento")->label(), QString("Comercial"));
         QVERIFY(marcas()->selectedItems().isNull());
         // Choosing closes the list and gives the co-workers back.
         QVERIFY(parte<QWidget>("vExterno")->isEnabled());

@@ -1,5 +1,6 @@
 #include "comum/AMF.h"
 #include "controls/Button.h"
+#include "controls/ListSpark.h"
 #include "controls/TextArea.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/Login.h"
@@ -171,11 +172,54 @@ private slots:
         QTest::mouseClick(parte<controls::Button>("btnFecharFromResposta"), Qt::LeftButton);
         QCOMPARE(tela<RecadosView>()->currentState(), RecadosView::nenhum);
 
+        // A private note is answered privately only; back leaves the answer unwritten.
+        int privada = -1;
+        for (int i = 0; i < linhas()->count() && privada < 0; ++i) {
+            if (linhas()->records()->record(i)["privado"] == Value("1"))
+                privada = i;
+        }
+        QVERIFY(privada >= 0);
+        {
+            platform::RecordList *lst = linhas();
+            const QModelIndex indice = lst->model()->index(privada, 0);
+            lst->scrollTo(indice);
+            QCoreApplication::processEvents();
+            auto *detalhes = qobject_cast<RecadosDetalhes *>(lst->itemRenderer());
+            const QRect area = detalhes->area(RecadosDetalhes::Elemento::Responder, lst->records()->record(privada),
+                                              lst->visualRect(indice).adjusted(0, 0, 0, -1));
+            QTest::mouseClick(lst->viewport(), Qt::LeftButton, {}, area.center());
+        }
+        QTRY_VERIFY(tela<korvana::recados::EnviarRecadoView>());
+        QVERIFY(parte<controls::Button>("inserirBtn")->isHidden());
+        QVERIFY(!parte<controls::Button>("btnPrivado")->isHidden());
+        foto("answer-private");
+        QTest::mouseClick(app().btnVoltar(), Qt::LeftButton);
+        QTRY_VERIFY(tela<RecadosView>());
+        QTRY_COMPARE(linhas()->count(), 25);
+        QTRY_VERIFY(parte<QWidget>("bi")->isHidden());
+
         // A new note: two co-workers picked, a text typed, sent.
         QTest::mouseClick(parte<controls::Button>("btnEnviarRecado"), Qt::LeftButton);
         QTRY_VERIFY(tela<korvana::recados::SelecionarColaboradores>());
         auto *chk = parte<korvana::recados::CheckList>("chkList");
         QTRY_COMPARE(chk->count(), 5);
+        // The department list narrows the co-workers, and its all entry brings them back.
+        const auto departamento = [this](int linha) {
+            auto *botao = parte<controls::Button>("btnDepartamento");
+            botao->setMinIntervalClick(0); // a hand takes longer than the button's guard between two taps
+            QTest::mouseClick(botao, Qt::LeftButton);
+            auto *lista = parte<controls::ListSpark>("lDepartamento");
+            QTRY_VERIFY(lista->isVisible());
+            foto("departments");
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                              lista->visualRect(lista->model()->index(linha, 0)).center());
+            QTRY_VERIFY(!lista->isVisible());
+        };
+        departamento(1);
+        QCOMPARE(chk->count(), 2);
+        foto("department-chosen");
+        departamento(0);
+        QCOMPARE(chk->count(), 5);
         for (int linha : {2, 1}) {
             const QRect area = chk->visualRect(chk->model()->index(linha, 0));
             QTest::mouseClick(chk->viewport(), Qt::LeftButton, {}, area.center());

@@ -1,6 +1,7 @@
 #include "comum/AMF.h"
 #include "comum/language.h"
 #include "controls/Button.h"
+#include "korvana/CacheFotosColaboradores.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/recados/RecadosDetalhes.h"
 #include "korvana/recados/RecadosView.h"
@@ -15,6 +16,8 @@
 #include "support/ValueTestUtils.h"
 #include "testgateway/TestGateway.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 #include <QtTest/QtTest>
@@ -266,6 +269,35 @@ private slots:
         QCOMPARE(renderer.elementoEm(n, linha, renderer.area(Elemento::Favorito, n, linha).center()),
                  Elemento::Favorito);
         QCOMPARE(renderer.elementoEm(n, linha, renderer.area(Elemento::Privado, n, linha).center()), Elemento::Privado);
+    }
+
+    // The sender's photo comes only from a bare file name in the photo cache; any other name, or a file not there,
+    // shows none.
+    void photo_data()
+    {
+        QTest::addColumn<QString>("fotoprincipal");
+        QTest::addColumn<bool>("mostra");
+        QTest::newRow("a photo in the cache") << "ana.png" << true;
+        QTest::newRow("not in the cache") << "bruno.png" << false;
+        QTest::newRow("a way out of the folder") << "../ana.png" << false;
+        QTest::newRow("a path inside it") << "fotos/ana.png" << false;
+        QTest::newRow("an absolute path")
+            << QDir(korvana::CacheFotosColaboradores::storageDir()).filePath("ana.png") << false;
+        QTest::newRow("a hidden file") << ".ana.png" << false;
+        QTest::newRow("no name") << "" << false;
+    }
+    void photo()
+    {
+        QFETCH(QString, fotoprincipal);
+        QFETCH(bool, mostra);
+        QVERIFY(QDir().mkpath(korvana::CacheFotosColaboradores::storageDir()));
+        QFile arquivo(korvana::CacheFotosColaboradores::arquivo("ana.png"));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("png");
+        arquivo.close();
+        Value n = nota("1");
+        n.set("fotoprincipal", fotoprincipal);
+        QCOMPARE(RecadosDetalhes::foto(n), mostra ? arquivo.fileName() : QString());
     }
 
     // The note's text is rich text, sanitised: "&lt;br&gt;" is a line break, and neither an image nor a script
@@ -555,6 +587,9 @@ private slots:
         QVERIFY(dado.isSame(recado));
         QCOMPARE(dado["tipo"], Value("responder"));
         QCOMPARE(dado["codrecado"], Value("21"));
+        // The release that ended the tap finds the list gone and asks for no page.
+        QTRY_COMPARE(AMF::emAndamento(), 0);
+        QCOMPARE(pedidos().size(), 1);
 
         QVERIFY(app().navigator()->popView());
         QTRY_VERIFY(view());
