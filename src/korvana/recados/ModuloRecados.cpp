@@ -1,13 +1,18 @@
 #include "korvana/recados/ModuloRecados.h"
 
 #include "korvana/Modulo.h"
-#include "korvana/StandInView.h"
+#include "korvana/recados/EnviarRecadoView.h"
+#include "korvana/recados/RecadosView.h"
+#include "korvana/recados/SelecionarColaboradores.h"
+#include "platform/shell/ViewRegistry.h"
 
 namespace korvana::recados {
 
 void registerViews(platform::ViewRegistry &registry)
 {
-    StandInView::registerAll(registry, {QStringLiteral("RecadosView")});
+    registry.registerView<RecadosView>(QStringLiteral("RecadosView"));
+    registry.registerView<SelecionarColaboradores>(QStringLiteral("SelecionarColaboradores"));
+    registry.registerView<EnviarRecadoView>(QStringLiteral("EnviarRecadoView"));
 }
 
 const Modulo &modulo()

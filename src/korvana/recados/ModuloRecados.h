@@ -12,7 +12,7 @@ namespace korvana::recados {
 
 // The notes between co-workers.
 const Modulo &modulo();
-// Registers the module's screens; those still to be built stand in under their names until they come.
+// Registers the module's screens: the notes list, the recipient picker and the compose view.
 void registerViews(platform::ViewRegistry &registry);
 
 } // namespace korvana::recados

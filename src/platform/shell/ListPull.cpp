@@ -11,6 +11,8 @@
 #include <QScrollerProperties>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -111,7 +113,8 @@ bool ListPull::mouse(QMouseEvent *event)
             m_touching = true;
         else if (event->type() == QEvent::MouseButtonRelease && m_touching) {
             m_touching = false;
-            tellRelease();
+            release(event, false);
+            return true;
         }
         return false;
     }
@@ -144,22 +147,12 @@ bool ListPull::mouse(QMouseEvent *event)
         setPull(wanted < bar->minimum() ? bar->minimum() - wanted : 0, true);
         return true;
     }
-    case QEvent::MouseButtonRelease: {
+    case QEvent::MouseButtonRelease:
         if (event->button() != Qt::LeftButton || !m_pressed)
             return false;
         m_pressed = false;
-        tellRelease();
-        if (!m_dragging)
-            return false;
-        m_dragging = false;
-        // The list saw the press: it is told of a release beside every row, which ends its press without a tap.
-        QMouseEvent beside(QEvent::MouseButtonRelease, QPointF(-1, -1), event->globalPosition(), Qt::LeftButton,
-                           Qt::NoButton, event->modifiers(), event->pointingDevice());
-        m_synthesizing = true;
-        QApplication::sendEvent(m_list->viewport(), &beside);
-        m_synthesizing = false;
+        release(event, std::exchange(m_dragging, false));
         return true;
-    }
     default:
         return false;
     }
@@ -170,6 +163,24 @@ void ListPull::tellRelease()
     const int at = position();
     const int last = lastRowInView();
     endPull();
+    emit released(at, last);
+}
+
+void ListPull::release(QMouseEvent *event, bool afterDrag)
+{
+    const int at = position();
+    const int last = lastRowInView();
+    endPull();
+    // The rows have the release first, so that a tap on a row is handled before the list's release is told. After a
+    // drag they are told of a release beside every row, which ends their press without a tap.
+    std::unique_ptr<QMouseEvent> delivered(afterDrag ? new QMouseEvent(QEvent::MouseButtonRelease, QPointF(-1, -1),
+                                                                       event->globalPosition(), Qt::LeftButton,
+                                                                       Qt::NoButton, event->modifiers(),
+                                                                       event->pointingDevice())
+                                                     : event->clone());
+    m_synthesizing = true;
+    QApplication::sendEvent(m_viewport, delivered.get());
+    m_synthesizing = false;
     emit released(at, last);
 }
 

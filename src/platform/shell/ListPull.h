@@ -20,7 +20,8 @@ class RecordList;
 //
 // A touch is scrolled by the list's own flick gesture, which is let overshoot the top even when every row fits; a
 // mouse drag is scrolled here, without a flick. A drag is no tap: after one the release reaches the list's rows
-// only as a release beside them, so a drag that ends on a row neither selects nor activates it.
+// only as a release beside them, so a drag that ends on a row neither selects nor activates it. The rows have a
+// release before released() tells it: a tap on a row is handled first.
 class ListPull : public QObject
 {
     Q_OBJECT
@@ -53,6 +54,8 @@ protected:
 private:
     bool mouse(QMouseEvent *event);
     void tellRelease();
+    // A mouse release (or one made from a touch): delivered to the rows, then told.
+    void release(QMouseEvent *event, bool afterDrag);
     void setPull(int distance, bool moveRows);
     void endPull();
 

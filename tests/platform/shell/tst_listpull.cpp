@@ -97,11 +97,18 @@ private slots:
         lista->setList(linhas(quantas));
         QSignalSpy soltou(puxa, &ListPull::released);
         QSignalSpy tocou(lista, &RecordList::itemClicked);
+        // The row's tap comes first, so that what it starts is under way when the release is told.
+        QStringList ordem;
+        connect(lista, &RecordList::itemClicked, this, [&ordem] { ordem << "tap"; });
+        connect(puxa, &ListPull::released, this, [&ordem] { ordem << "release"; });
         QTest::mouseClick(vp(), Qt::LeftButton, {}, QPoint(100, 20));
         QCOMPARE(soltou.size(), 1);
         QCOMPARE(soltou.at(0).at(0).toInt(), 0);
         QCOMPARE(soltou.at(0).at(1).toInt(), ultima);
         QCOMPARE(tocou.size(), quantas > 0 ? 1 : 0);
+        QCOMPARE(ordem, quantas > 0 ? QStringList({"tap", "release"}) : QStringList({"release"}));
+        disconnect(lista, nullptr, this, nullptr);
+        disconnect(puxa, nullptr, this, nullptr);
     }
 
     // Dragging up scrolls the rows with the pointer; the release tells where the list stands, and the row under it
