@@ -454,8 +454,9 @@ void TestChatServer::relayMessage(ChatSession &from, Value message)
 {
     if (!message.isRecord())
         return;
-    // The sender is who the session is, whatever the record says.
+    // The sender is who the session is, whatever the record says; his client's own mark stays with him.
     message.set(QStringLiteral("codusuario"), from.operador[u"codusuario"]);
+    message.remove(u"mensagemEnviada");
     if (message[u"tipo"].toText() == u"mensagem")
         message.set(QStringLiteral("dataenviou"), now());
     Value relay = marker("onEnviadoFromOperador");

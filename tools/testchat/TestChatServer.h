@@ -85,8 +85,9 @@ struct ChatHttpRequest
 // same user with another code ends the older session with `onConectouOutroComputador`.
 //
 // The accepted session gets `onConectou` with the other operators of its company, and they `onOperadorConectou`.
-// Messages (`enviarToOperador`) are stamped with `dataenviou` and the sender's code from the session, and relayed to
-// the conversation's other participants with `onEnviadoFromOperador`; typing signals are relayed as they are.
+// Messages (`enviarToOperador`) are stamped with `dataenviou` and the sender's code from the session, lose the
+// sender's `mensagemEnviada`, and are relayed to the conversation's other participants with `onEnviadoFromOperador`;
+// typing signals are relayed as they are.
 // Receipts (`enviarCRecToOperador`) go to the message's sender with `datarecebeu` and `codusuariorecebeu`. Status
 // changes (`trocarStatus`) reach the others as `onTrocouStatus`; `desconectar` and a closed connection end the
 // session with `onOperadorDesconectou` to the others. An HTTP reply carries what waits for the session, or
