@@ -1,5 +1,7 @@
 #include "platform/wire/ChatTcpConnection.h"
 
+#include "platform/wire/TcpClient.h"
+
 #include <QPointer>
 #include <QTcpSocket>
 
@@ -74,22 +76,16 @@ void ChatTcpConnection::onReadyRead()
 
 void ChatTcpConnection::onError(QAbstractSocket::SocketError error)
 {
-    switch (error) {
-    case QAbstractSocket::RemoteHostClosedError:
-        // disconnected() follows, after the last bytes.
-        if (m_socket && m_socket->state() == QAbstractSocket::UnconnectedState) {
-            onReadyRead();
-            end(End::ClosedByPeer, QStringLiteral("the server closed the connection"));
-        }
-        break;
-    case QAbstractSocket::SocketAccessError:
-    case QAbstractSocket::ProxyAuthenticationRequiredError:
-    case QAbstractSocket::SslHandshakeFailedError:
-        end(End::SecurityError, m_socket->errorString());
-        break;
-    default:
-        end(End::NetworkError, m_socket ? m_socket->errorString() : QString());
-        break;
+    if (!m_socket)
+        return;
+    if (error != QAbstractSocket::RemoteHostClosedError) {
+        end(isAccessRefused(error) ? End::SecurityError : End::NetworkError, m_socket->errorString());
+        return;
+    }
+    // disconnected() follows, after the last bytes.
+    if (m_socket->state() == QAbstractSocket::UnconnectedState) {
+        onReadyRead();
+        end(End::ClosedByPeer, QStringLiteral("the server closed the connection"));
     }
 }
 
@@ -108,18 +104,7 @@ void ChatTcpConnection::close()
         return;
     QTcpSocket *socket = std::exchange(m_socket, nullptr);
     socket->disconnect(this);
-    if (socket->state() != QAbstractSocket::ConnectedState) {
-        socket->abort();
-        socket->deleteLater();
-        return;
-    }
-    // What was written goes out before the socket closes, unless the peer takes more than a moment.
-    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(2000, socket, [socket] {
-        socket->abort();
-        socket->deleteLater();
-    });
-    socket->disconnectFromHost();
+    closeSocketGently(socket);
 }
 
 } // namespace platform

@@ -38,6 +38,7 @@ public:
     ~ChatTcpConnection() override;
 
     void setConnectTimeoutMs(int ms) { m_connectTimeoutMs = ms; }
+    int connectTimeoutMs() const { return m_connectTimeoutMs; }
 
     // Connects; a connection or attempt before it is dropped without a signal.
     void open(const QString &host, quint16 port);

@@ -223,8 +223,11 @@ private slots:
         QCOMPARE(socket->port(), numero);
         QCOMPARE(socket->isHttp(), http);
         QCOMPARE(socket->socket() == nullptr, http);
-        if (!http)
+        if (!http) {
             QVERIFY(!socket->socket()->isOpen() && !socket->socket()->isOpening());
+            QCOMPARE(socket->socket()->connectTimeoutMs(), 10000);
+        }
+        QCOMPARE(socket->http() != nullptr, http);
         QCOMPARE(socket->timerObterObjetos() != nullptr, http);
         if (http) {
             QVERIFY(socket->timerObterObjetos()->isSingleShot());
@@ -232,6 +235,10 @@ private slots:
             QVERIFY(!socket->timerObterObjetos()->isActive());
         }
         QCOMPARE(socket->timerSinalizarConectado()->interval(), 60000);
+        QCOMPARE(socket->timerReconexao()->interval(), 20000);
+        QCOMPARE(socket->timerDesconexao()->interval(), 200);
+        QCOMPARE(socket->tempos().reenvio, 2000);
+        QCOMPARE(socket->tempos().fila, 100);
         QVERIFY(!socket->timerSinalizarConectado()->isSingleShot());
         QVERIFY(!socket->timerSinalizarConectado()->isActive());
         QVERIFY(socket->reconectarOnError());

@@ -25,17 +25,10 @@ using namespace chatteste;
 
 // The socket transport in HTTP mode against the test chat server: the handshake by request, the queue of objects
 // while a request is under way, the polls, the retries and giving up, and silence after a disconnection.
-class TestChatHttp : public QObject
+class TestChatHttp : public TesteDoSocket
 {
     Q_OBJECT
 
-    std::optional<testutil::AppFixture> fx;
-    std::optional<testutil::TestChatServer> server;
-    QPointer<ChatSocket> socket;
-
-    korvana::KorvanaMobile &app() { return fx->app(); }
-    bool online() { return app().chat().btnStatusConexao->label() == Chat::Online; }
-    QString codconexao() const { return socket->operador["codconexao"].toText(); }
     const std::vector<ChatHttpRequest> &pedidos() const { return server->httpRequests(); }
     QStringList tipos(size_t desde = 0) const
     {
@@ -47,42 +40,22 @@ class TestChatHttp : public QObject
     // The transport of a session whose chat port is 8080, its requests sent to the test server.
     void cria()
     {
-        app().strCaminhoFDS = QStringLiteral("127.0.0.1");
-        app().chatPorta = QStringLiteral("8080");
-        app().strChatDestination = QStringLiteral("acme_socket");
         // Keep-alives slower than the polls, which are what these tests follow.
         ChatSocket::Tempos tempos = rapidos();
         tempos.sinalizarConectado = 60000;
-        socket = new ChatSocket(Chat::sessaoAtual(), &app(), tempos);
+        TesteDoSocket::cria(QStringLiteral("8080"), tempos);
         QVERIFY(socket->isHttp());
         socket->http()->setAddress(QStringLiteral("127.0.0.1"), server->httpPort());
-        Chat::instala(socket.data());
     }
     ChatSession *conecta()
     {
         cria();
-        socket->pblConectar();
-        if (!QTest::qWaitFor([&] { return socket->timerSinalizarConectado()->isActive(); }, 5000))
-            return nullptr;
-        return server->session(codconexao());
+        return conectaEAguarda();
     }
 
 private slots:
-    void init()
-    {
-        platform::Device::setClock([] { return Relogio; });
-        fx.emplace(QStringLiteral("http://127.0.0.1:9/korvana/services/handlernew.php"));
-        fx->signIn(json(Perfil));
-        server.emplace(Chave);
-        QVERIFY(server->listen(-1, 0));
-    }
-    void cleanup()
-    {
-        Chat::esvazia();
-        QTRY_VERIFY(!socket);
-        fx.reset();
-        server.reset();
-    }
+    void init() { QVERIFY(prepara(-1, 0)); }
+    void cleanup() { encerra(); }
 
     // "inicio" as the first request; `conectar` waits behind its reply and goes a moment later; then a poll follows
     // each reply that found nothing to send, every object naming its connection.

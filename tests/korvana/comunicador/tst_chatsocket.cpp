@@ -29,55 +29,20 @@ using namespace chatteste;
 
 // The socket transport over TCP against the test chat server: the handshake and `conectar`, the keep-alive, what
 // arrives reaching the model, the stream cut in any way, the ends of a connection and the reconnection.
-class TestChatSocket : public QObject
+class TestChatSocket : public TesteDoSocket
 {
     Q_OBJECT
 
-    std::optional<testutil::AppFixture> fx;
-    std::optional<testutil::TestChatServer> server;
-    QPointer<ChatSocket> socket;
-
-    korvana::KorvanaMobile &app() { return fx->app(); }
-    korvana::ChatState &chat() { return app().chat(); }
-    // The session's transport, made by the holder from the session, towards `porta`.
-    void cria(quint16 porta)
-    {
-        app().strCaminhoFDS = QStringLiteral("127.0.0.1");
-        app().chatPorta = QString::number(porta);
-        app().strChatDestination = QStringLiteral("acme_socket");
-        socket = new ChatSocket(Chat::sessaoAtual(), &app(), rapidos());
-        Chat::instala(socket.data());
-    }
-    // Connected and acknowledged; the server's session.
+    void cria(quint16 porta) { TesteDoSocket::cria(QString::number(porta)); }
     ChatSession *conecta()
     {
         cria(server->tcpPort());
-        socket->pblConectar();
-        if (!QTest::qWaitFor([&] { return server->session(codconexao()) != nullptr; }, 5000))
-            return nullptr;
-        if (!QTest::qWaitFor([&] { return socket->timerSinalizarConectado()->isActive(); }, 5000))
-            return nullptr;
-        return server->session(codconexao());
+        return conectaEAguarda();
     }
-    QString codconexao() const { return socket->operador["codconexao"].toText(); }
-    bool online() { return chat().btnStatusConexao->label() == Chat::Online; }
 
 private slots:
-    void init()
-    {
-        platform::Device::setClock([] { return Relogio; });
-        fx.emplace(QStringLiteral("http://127.0.0.1:9/korvana/services/handlernew.php"));
-        fx->signIn(json(Perfil));
-        server.emplace(Chave);
-        QVERIFY(server->listen(0, -1));
-    }
-    void cleanup()
-    {
-        Chat::esvazia();
-        QTRY_VERIFY(!socket);
-        fx.reset();
-        server.reset();
-    }
+    void init() { QVERIFY(prepara(0, -1)); }
+    void cleanup() { encerra(); }
 
     // "inicio", "iniciado", then `conectar` with exactly the session's company and operator; the status reads
     // online from the first step.
