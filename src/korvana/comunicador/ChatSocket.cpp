@@ -89,6 +89,11 @@ bool ChatSocket::portaHttp(qint32 porta)
 
 void ChatSocket::pblConectar()
 {
+    // A disconnection that the server has been told of ends first: that session is over.
+    if (m_timerDesconexao->isActive()) {
+        m_timerDesconexao->stop();
+        desconectar();
+    }
     setReconectarOnError(true);
     conectar();
 }

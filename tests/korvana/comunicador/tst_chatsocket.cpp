@@ -266,6 +266,15 @@ private slots:
         QTest::qWait(rapidos().reconexao + 200);
         QCOMPARE(server->sessions().size(), size_t(1));
         QVERIFY(!online());
+
+        // Connecting while a disconnection waits to close ends that one first, then connects anew.
+        ChatSession *segunda = conectaEAguarda();
+        QVERIFY(segunda && segunda != sessao);
+        socket->pblDesconectar();
+        QVERIFY(conectaEAguarda());
+        QVERIFY(segunda->ended);
+        QCOMPARE(server->sessions().size(), size_t(3));
+        QVERIFY(online());
     }
 
     // A connect time-out or a refused connection reads offline while the reconnection waits; "Desconectar" during an
