@@ -43,23 +43,20 @@ Value ChatRoster::monta(Value &operadores, const Value &perfil, const Value &cod
     return Value::list(std::move(mantidos));
 }
 
-int ChatRoster::marcaMensagensNovas(const Value &fila, Value &roster)
+void ChatRoster::marcaMensagensNovas(const Value &fila, Value &roster)
 {
     if (!fila.isList() || !roster.isList())
-        return 0;
-    const qsizetype pendentes = fila.size();
-    int marcas = 0;
-    for (const Value &mensagem : fila.items()) {
-        const Value remetente = mensagem[u"codusuario"];
-        for (Value entrada : roster.items()) {
-            if (!entrada[u"codusuario"].looseEquals(remetente))
-                continue;
-            entrada.set(QStringLiteral("msgnova"), true);
-            entrada.set(QStringLiteral("countmessage"), pendentes);
-            ++marcas;
-        }
+        return;
+    for (Value entrada : roster.items()) {
+        const Value codusuario = entrada[u"codusuario"];
+        const qsizetype pendentes = std::count_if(fila.items().begin(), fila.items().end(), [&](const Value &mensagem) {
+            return mensagem[u"codusuario"].looseEquals(codusuario);
+        });
+        if (pendentes == 0)
+            continue;
+        entrada.set(QStringLiteral("msgnova"), true);
+        entrada.set(QStringLiteral("countmessage"), pendentes);
     }
-    return marcas;
 }
 
 } // namespace korvana

@@ -21,9 +21,9 @@ public:
     static platform::Value monta(platform::Value &operadores, const platform::Value &perfil,
                                  const platform::Value &codUsuarioLogado, bool haTransporte);
 
-    // Marks the roster's entries from which messages wait in `fila`: for each queued message and each entry of its
-    // sender, `msgnova` true and `countmessage` the length of the queue. Answers how many marks were made.
-    static int marcaMensagensNovas(const platform::Value &fila, platform::Value &roster);
+    // Marks the roster's entries from which messages wait in `fila`: `msgnova` true and `countmessage` the number of
+    // queued messages from that co-worker. Entries with none waiting are left as they are.
+    static void marcaMensagensNovas(const platform::Value &fila, platform::Value &roster);
 
     // The bit of `modulosnegados` that denies the communicator.
     static constexpr qint64 BitComunicador = 4;

@@ -5,6 +5,7 @@
 #include "korvana/BlinkTimer.h"
 #include "korvana/ChatRoster.h"
 #include "korvana/comunicador/Chat.h"
+#include "korvana/comunicador/Comunicacao.h"
 #include "skins/SkinnableButton.h"
 
 namespace korvana {
@@ -14,6 +15,7 @@ using platform::Value;
 ChatState::ChatState(QWidget *janela)
     : QObject(janela)
     , btnStatusConexao(new skins::SkinnableButton(janela))
+    , m_comunicador(new comunicador::Comunicacao(*this, this))
 {
     btnStatusConexao->setObjectName(QStringLiteral("btnStatusConexao"));
     btnStatusConexao->setLabel(comunicador::Chat::Offline);
@@ -52,7 +54,8 @@ void ChatState::pblOperadoresMensagemNova()
         return;
     if (timerChat)
         timerChat->para();
-    countMessage += ChatRoster::marcaMensagensNovas(oMsgNova, dpColaboradores);
+    ChatRoster::marcaMensagensNovas(oMsgNova, dpColaboradores);
+    countMessage = int(oMsgNova.size());
 }
 
 void ChatState::pblSairSistemaApplication()
@@ -65,6 +68,7 @@ void ChatState::pblSairSistemaApplication()
         comunicador::Chat::desconecta();
     comunicador::Chat::esvazia();
     oMsgNova.clear();
+    m_comunicador->esvaziaHistorico();
 }
 
 } // namespace korvana

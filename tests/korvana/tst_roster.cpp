@@ -167,33 +167,47 @@ private slots:
         QVERIFY(app().chat().aOperadoresComPermissaoComunicador.isSame(mantidos));
     }
 
-    // Every mark counts all that waits: the queue is emptied only by the conversation window.
+    // Each co-worker's mark counts his own messages waiting, the total all of them: the queue is emptied only by the
+    // conversation window.
     void unreadMarks()
     {
         comRoster();
-        const Value caio = app().chat().dpColaboradores[1];
+        Value caio = app().chat().dpColaboradores[1];
         const Value bia = app().chat().dpColaboradores[0];
         QList<int> contagens;
+        QList<Value> deCaio;
         for (const Value &de : {Value("7"), Value(7), Value(10)}) {
             app().alertas().timer("comunicador")->setCor(BlinkTimer::Alerta);
             chegaMensagem(de);
             QVERIFY(!app().alertas().timer("comunicador")->isActive());
             QCOMPARE(app().alertas().timer("comunicador")->cor(), BlinkTimer::Branco);
             contagens << app().chat().countMessage;
+            deCaio << caio["countmessage"];
         }
-        QCOMPARE(contagens, QList<int>({1, 3, 6}));
+        QCOMPARE(contagens, QList<int>({1, 2, 3}));
+        QCOMPARE(deCaio, QList<Value>({1, 2, 2}));
         QCOMPARE(caio["msgnova"], Value(true));
-        QCOMPARE(caio["countmessage"], Value(3));
         QCOMPARE(bia["msgnova"], Value(true));
-        QCOMPARE(bia["countmessage"], Value(3));
+        QCOMPARE(bia["countmessage"], Value(1));
         QCOMPARE(app().chat().oMsgNova.size(), 3);
+
+        // Once the window has taken Caio's messages out and cleared his mark, the next marking leaves it cleared.
+        app().chat().oMsgNova.removeAt(0);
+        app().chat().oMsgNova.removeAt(0);
+        caio.set("msgnova", false);
+        caio.set("countmessage", 0);
+        chegaMensagem(10);
+        QCOMPARE(caio["msgnova"], Value(false));
+        QCOMPARE(caio["countmessage"], Value(0));
+        QCOMPARE(bia["countmessage"], Value(2));
+        QCOMPARE(app().chat().countMessage, 2);
     }
 
     void unreadMarksWithoutRosterOrQueue()
     {
         entra(true);
         chegaMensagem(7);
-        QCOMPARE(app().chat().countMessage, 0);
+        QCOMPARE(app().chat().countMessage, 1);
         QCOMPARE(app().chat().oMsgNova.size(), 1);
         QVERIFY(!app().alertas().timer("comunicador")->isActive());
 

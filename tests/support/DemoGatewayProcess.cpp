@@ -21,14 +21,19 @@ QString DemoGatewayProcess::program()
     const QString given = qEnvironmentVariable("KORVANA_TESTGATEWAY");
     if (!given.isEmpty())
         return given;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/testgateway/korvana-testgateway");
+    return tool(QStringLiteral("testgateway"), QStringLiteral("korvana-testgateway"));
+}
+
+QString DemoGatewayProcess::tool(const QString &folder, const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/") + folder + u'/' + name;
 }
 
 bool DemoGatewayProcess::start(const QStringList &arguments)
 {
     m_port = freePort();
     m_output.clear();
-    m_process.start(program(), QStringList{QStringLiteral("--port"), QString::number(m_port)} + arguments);
+    m_process.start(m_program, QStringList{QStringLiteral("--port"), QString::number(m_port)} + arguments);
     if (!m_process.waitForStarted(WaitMs))
         return false;
     while (!m_output.contains("listening on")) {

@@ -1,17 +1,14 @@
 #include "korvana/comunicador/ChatFms.h"
 
-#include "comum/Utils.h"
-#include "korvana/KorvanaMobile.h"
-#include "korvana/comunicador/Chat.h"
-
 #include <QTimer>
 
 namespace korvana::comunicador {
 
-ChatFms::ChatFms(QObject *parent)
-    : QObject(parent)
-    , operador(Chat::operadorDaSessao())
-    , empresa(Chat::empresaDaSessao())
+using platform::Value;
+
+ChatFms::ChatFms(const SessaoChat &sessao, QObject *parent)
+    : ChatTransporte(sessao, parent)
+    , m_sessao(sessao)
     , m_timerSinalizarConectado(new QTimer(this))
 {
     setObjectName(QStringLiteral("ChatFms"));
@@ -24,25 +21,37 @@ ChatFms::~ChatFms() = default;
 
 QString ChatFms::endereco() const
 {
-    const KorvanaMobile *app = KorvanaMobile::instance();
-    const QString porta = app ? app->chatPorta : QString();
-    const QString host = !strCaminhoFDS.isEmpty() ? strCaminhoFDS : app ? app->strCaminhoFDS : QString();
-    const QString destino = !strChatDestination.isEmpty() ? strChatDestination
-        : app                                             ? app->strChatDestination
-                                                          : QString();
-    const bool tunel = porta == u"80";
+    const QString host = !strCaminhoFDS.isEmpty() ? strCaminhoFDS : m_sessao.host;
+    const QString destino = !strChatDestination.isEmpty() ? strChatDestination : m_sessao.destino;
+    const bool tunel = m_sessao.porta == u"80";
     return (tunel ? QStringLiteral("rtmpt://") : QStringLiteral("rtmp://")) + host + u':'
         + (tunel ? QStringLiteral("80") : QStringLiteral("2038")) + u'/' + destino;
 }
 
+void ChatFms::pblConectar()
+{
+    setReconectarOnError(true);
+}
+
 void ChatFms::pblDesconectar()
 {
-    m_reconectarOnError = false;
+    setReconectarOnError(false);
     // While the connection is not up nothing is sent and nothing fails.
+}
+
+void ChatFms::enviarToOperador(const Value &)
+{
+    // Not connected: dropped.
+}
+
+void ChatFms::enviarCRecToOperador(const Value &)
+{
+    // Not connected: dropped.
 }
 
 void ChatFms::soltar()
 {
+    marcaSolto();
     // No disconnection is under way without a connection.
     deleteLater();
 }

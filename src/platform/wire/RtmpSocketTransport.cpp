@@ -1,6 +1,6 @@
 #include "platform/wire/RtmpSocketTransport.h"
 
-#include <QTimer>
+#include "platform/wire/TcpClient.h"
 
 namespace platform {
 
@@ -46,19 +46,10 @@ void RtmpSocketTransport::write(const QByteArray &bytes)
 
 void RtmpSocketTransport::onError(QAbstractSocket::SocketError error)
 {
-    switch (error) {
-    case QAbstractSocket::RemoteHostClosedError:
+    if (error == QAbstractSocket::RemoteHostClosedError)
         end(End::ClosedByPeer, QStringLiteral("the server closed the connection"));
-        break;
-    case QAbstractSocket::SocketAccessError:
-    case QAbstractSocket::ProxyAuthenticationRequiredError:
-    case QAbstractSocket::SslHandshakeFailedError:
-        end(End::SecurityError, m_socket->errorString());
-        break;
-    default:
-        end(End::NetworkError, m_socket->errorString());
-        break;
-    }
+    else
+        end(isAccessRefused(error) ? End::SecurityError : End::NetworkError, m_socket->errorString());
 }
 
 void RtmpSocketTransport::end(End how, const QString &reason)
@@ -76,18 +67,7 @@ void RtmpSocketTransport::close()
     QTcpSocket *socket = std::exchange(m_socket, nullptr);
     m_pending.clear();
     socket->disconnect(this);
-    if (socket->state() != QAbstractSocket::ConnectedState) {
-        socket->abort();
-        socket->deleteLater();
-        return;
-    }
-    // What was written goes out before the socket closes, unless the peer takes more than a moment.
-    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(2000, socket, [socket] {
-        socket->abort();
-        socket->deleteLater();
-    });
-    socket->disconnectFromHost();
+    closeSocketGently(socket);
 }
 
 } // namespace platform

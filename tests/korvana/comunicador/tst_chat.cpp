@@ -2,7 +2,10 @@
 #include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/comunicador/Chat.h"
+#include "korvana/comunicador/Comunicacao.h"
 #include "platform/device/Device.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
 #include "support/AppFixture.h"
 #include "support/ValueTestUtils.h"
@@ -27,6 +30,23 @@ constexpr qint64 Relogio = 1798277561127;
 const char *const PerfilCompleto = R"({"codusuario":"51","nome":"Ana","sobrenome":"Souza","codgrupoamigos":3,
   "nomegrupo":"Suporte","unidadedefault":{"codunidade":"4"},"drsramal":"201","iphost":"10.0.0.5",
   "modulos":{"modulos":4,"hash":"h4sh"},"inf_chat":{"config":{"tipoqtdcli_filaautomatica":"2"}},"sincronia":1000})";
+
+// A transport whose connection stands, or not, as far as the status mark can tell.
+template<typename Base>
+class Ligado : public Base
+{
+public:
+    Ligado(bool conectado)
+        : Base(korvana::comunicador::SessaoChat{}, korvana::KorvanaMobile::instance())
+    {
+        this->setConexaoConnected(conectado);
+    }
+};
+template<typename Base>
+Base *ligado(bool conectado)
+{
+    return new Ligado<Base>(conectado);
+}
 
 } // namespace
 
@@ -203,8 +223,11 @@ private slots:
         QCOMPARE(socket->port(), numero);
         QCOMPARE(socket->isHttp(), http);
         QCOMPARE(socket->socket() == nullptr, http);
-        if (!http)
-            QCOMPARE(socket->socket()->state(), QAbstractSocket::UnconnectedState);
+        if (!http) {
+            QVERIFY(!socket->socket()->isOpen() && !socket->socket()->isOpening());
+            QCOMPARE(socket->socket()->connectTimeoutMs(), 10000);
+        }
+        QCOMPARE(socket->http() != nullptr, http);
         QCOMPARE(socket->timerObterObjetos() != nullptr, http);
         if (http) {
             QVERIFY(socket->timerObterObjetos()->isSingleShot());
@@ -212,6 +235,10 @@ private slots:
             QVERIFY(!socket->timerObterObjetos()->isActive());
         }
         QCOMPARE(socket->timerSinalizarConectado()->interval(), 60000);
+        QCOMPARE(socket->timerReconexao()->interval(), 20000);
+        QCOMPARE(socket->timerDesconexao()->interval(), 200);
+        QCOMPARE(socket->tempos().reenvio, 2000);
+        QCOMPARE(socket->tempos().fila, 100);
         QVERIFY(!socket->timerSinalizarConectado()->isSingleShot());
         QVERIFY(!socket->timerSinalizarConectado()->isActive());
         QVERIFY(socket->reconectarOnError());
@@ -255,50 +282,170 @@ private slots:
         QVERIFY(fms->pblPodeDesconectar());
     }
 
-    // Disconnecting a transport that never connected stops its reconnecting; only the HTTP socket transport,
-    // which has no connection of its own to test, reports itself offline 200 ms later.
+    // Disconnecting a transport with nothing under way stops its reconnecting and touches nothing else: there is
+    // nobody to tell and nothing to close.
     void disconnectWithoutConnection_data()
     {
         QTest::addColumn<QString>("destino");
         QTest::addColumn<QString>("porta");
-        QTest::addColumn<bool>("offline");
         QTest::newRow("socket over TCP") << "acme_socket"
-                                         << "443" << false;
+                                         << "443";
         QTest::newRow("socket over HTTP") << "acme_socket"
-                                          << "8080" << true;
+                                          << "8080";
         QTest::newRow("media server") << "acme_novo"
-                                      << "80" << false;
+                                      << "80";
     }
     void disconnectWithoutConnection()
     {
         QFETCH(QString, destino);
         QFETCH(QString, porta);
-        QFETCH(bool, offline);
         app().chatPorta = porta;
         entra(destino);
-        Chat::informaStatus(true);
         const Value roster = json(R"([{"codusuario":7,"nome":"Caio"}])");
         app().chat().aOperadores = roster;
+        QSignalSpy status(Chat::transporte(), &korvana::comunicador::ChatTransporte::statusAlterado);
 
         Chat::desconecta();
-        if (Chat::socket)
-            QVERIFY(!Chat::socket->reconectarOnError());
-        if (Chat::fms)
-            QVERIFY(!Chat::fms->reconectarOnError());
-        // The socket transport tells the server after a moment; once it has, the status is what it stays.
+        QVERIFY(!Chat::transporte()->reconectarOnError());
         if (Chat::socket) {
-            const auto *espera = Chat::socket->findChild<QTimer *>(QStringLiteral("timerDesconexao"));
-            QVERIFY(espera && espera->isActive());
-            QTRY_VERIFY(!espera->isActive());
+            QVERIFY(!Chat::socket->timerDesconexao()->isActive());
+            QVERIFY(!Chat::socket->timerReconexao()->isActive());
         }
         QCoreApplication::processEvents();
         QVERIFY(Chat::temTransporte()); // still held, still there
-        QCOMPARE(app().chat().btnStatusConexao->label(), offline ? QString("CHAT OFFLINE") : QString("CHAT ONLINE"));
-        QCOMPARE(app().chat().labelConexao.value(), offline ? QString("Conectar") : QString("Desconectar"));
-        QCOMPARE(app().chat().colorchat.value(), offline ? Chat::CorOffline : Chat::CorOnline);
-        QCOMPARE(app().chat().aOperadores.isNull(), offline);
-        if (offline)
-            QVERIFY(app().chat().dpColaboradores.isNull());
+        QCOMPARE(status.size(), 0);
+        QVERIFY(app().chat().aOperadores.isSame(roster));
+    }
+
+    // While it holds a transport the holder relays what it reports; one it has let go reaches nothing, and the
+    // holder reports the chat offline in its place.
+    void relaysOnlyTheHeldTransport()
+    {
+        entra(QStringLiteral("acme_socket"));
+        const QPointer<ChatSocket> antigo = Chat::socket.data();
+        korvana::ChatState &chat = app().chat();
+        emit antigo->statusAlterado(true);
+        emit antigo->conexaoIniciada();
+        QCOMPARE(chat.btnStatusConexao->label(), QString("CHAT ONLINE"));
+        QCOMPARE(app().ChatCodigoUsuario, QString("51"));
+        const Value roster = json(R"([{"codusuario":7,"nome":"Caio"}])");
+        emit antigo->operadoresPublicados(roster);
+        QVERIFY(chat.aOperadores.isSame(roster));
+        const Value mensagem = json(R"({"tipo":"mensagem","idjanela":"acme_7_51@","codusuario":7})");
+        emit antigo->mensagemRecebida(mensagem);
+        QCOMPARE(chat.oMsgNova.size(), 1);
+
+        // The next sign-in's session has a media server.
+        entra(QStringLiteral("acme_novo"));
+        QVERIFY(Chat::fms);
+        QVERIFY(!Chat::socket);
+        QVERIFY(antigo);
+        QCOMPARE(chat.btnStatusConexao->label(), QString("CHAT OFFLINE"));
+        QVERIFY(chat.aOperadores.isNull());
+        emit antigo->statusAlterado(true);
+        emit antigo->operadoresPublicados(roster);
+        emit antigo->mensagemRecebida(mensagem);
+        emit antigo->conectouOutroComputador();
+        QCOMPARE(chat.btnStatusConexao->label(), QString("CHAT OFFLINE"));
+        QVERIFY(chat.aOperadores.isNull());
+        QCOMPARE(chat.oMsgNova.size(), 1);
+        QVERIFY(testutil::caixas(app().activeView()).isEmpty());
+        QTRY_VERIFY(!antigo);
+
+        // The new one is relayed.
+        emit Chat::fms->statusAlterado(true);
+        QCOMPARE(chat.btnStatusConexao->label(), QString("CHAT ONLINE"));
+    }
+
+    // The two failures that reach the user, as attention boxes.
+    void userFacingFailures_data()
+    {
+        QTest::addColumn<bool>("seguranca");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("connected on another computer")
+            << false << "Você foi desconectado do Chat por ter logado em outro Computador.";
+        QTest::newRow("security error") << true << "Não foi possível conectar ao Servidor. Problemas de segurança.";
+    }
+    void userFacingFailures()
+    {
+        QFETCH(bool, seguranca);
+        QFETCH(QString, texto);
+        entra(QStringLiteral("acme_novo"));
+        QVERIFY(app().navigator()->pushView(QStringLiteral("MenuView")));
+        if (seguranca)
+            emit Chat::fms->erroSeguranca();
+        else
+            emit Chat::fms->conectouOutroComputador();
+        const QList<testutil::Caixa> caixas = testutil::caixas(app().activeView());
+        QCOMPARE(caixas.size(), 1);
+        QCOMPARE(caixas[0].texto, texto);
+        QCOMPARE(caixas[0].tipo, 1000);
+    }
+
+    // Logout lets the transport go and empties what the ended session left: the pending list and the history.
+    void logoutEmptiesTheChat()
+    {
+        entra(QStringLiteral("acme_socket"));
+        korvana::ChatState &chat = app().chat();
+        chat.comunicador().setJanelaAtiva(QStringLiteral("0"));
+        chat.comunicador().onEnviadoFromOperador(json(R"({"tipo":"mensagem","idjanela":"acme_7_51@","codusuario":7})"));
+        QCOMPARE(chat.oMsgNova.size(), 1);
+        QCOMPARE(chat.comunicador().quantidadeMensagens(), 1);
+        app().pblSairSistemaApplication();
+        QVERIFY(!Chat::fms && !Chat::socket);
+        QCOMPARE(chat.oMsgNova.size(), 0);
+        QCOMPARE(chat.comunicador().quantidadeMensagens(), 0);
+        QCOMPARE(chat.comunicador().mensagens(QStringLiteral("acme_7_51@")).size(), 0);
+    }
+
+    // The status mark of a bubble, from the send mark to the double check.
+    void statusIcon_data()
+    {
+        QTest::addColumn<QString>("destino"); // the session's transport
+        QTest::addColumn<bool>("conectado");
+        QTest::addColumn<QByteArray>("mensagem");
+        QTest::addColumn<QString>("antes"); // the mark shown before, "" for none
+        QTest::addColumn<QString>("depois");
+        const QByteArray enviada = R"({"mensagemEnviada":true,"idmensagem":"1_51_1_flex"})";
+        QTest::newRow("being sent") << "acme_socket" << true << enviada << ""
+                                    << "imgSend10ci";
+        QTest::newRow("not connected: failed") << "acme_socket" << false << enviada << "imgSend10ci"
+                                               << "imgError10ci";
+        QTest::newRow("failed stays failed once connected") << "acme_socket" << true << enviada << "imgError10ci"
+                                                            << "imgError10ci";
+        QTest::newRow("the media server decides the same way") << "acme_novo" << false << enviada << ""
+                                                               << "imgError10ci";
+        QTest::newRow("recorded by the server")
+            << "acme_socket" << false << QByteArray(R"({"dataenviou":5,"datarecebeu":0})") << "imgError10ci"
+            << "imgCheck10ci";
+        QTest::newRow("received by the addressee")
+            << "acme_socket" << false << QByteArray(R"({"dataenviou":5,"datarecebeu":"7"})") << "imgCheck10ci"
+            << "imgChecks10ci";
+        QTest::newRow("received on the user's behalf")
+            << "acme_socket" << true << QByteArray(R"({"mensagemRecebida":true,"datarecebeu":7})") << ""
+            << "imgSetaEsquerdaLaranja10";
+        QTest::newRow("monitored: no mark")
+            << "acme_socket" << true << QByteArray(R"({"mensagemRecebida":1,"monitorando":true,"dataenviou":5})")
+            << "imgCheck10ci"
+            << "";
+        QTest::newRow("no transport: unchanged") << "acme" << true << enviada << "imgCheck10ci"
+                                                 << "imgCheck10ci";
+    }
+    void statusIcon()
+    {
+        QFETCH(QString, destino);
+        QFETCH(bool, conectado);
+        QFETCH(QByteArray, mensagem);
+        QFETCH(QString, antes);
+        QFETCH(QString, depois);
+        entra(QStringLiteral("acme"));
+        if (destino.endsWith("_socket"))
+            Chat::instala(ligado<ChatSocket>(conectado));
+        else if (destino.endsWith("_novo"))
+            Chat::instala(ligado<ChatFms>(conectado));
+        comum::Imagem imagem = comum::Imagens::img(antes);
+        Chat::setImagemStatus(json(mensagem.constData()), &imagem);
+        QCOMPARE(imagem.nome(), depois);
     }
 };
 

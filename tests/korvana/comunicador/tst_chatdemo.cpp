@@ -1,0 +1,74 @@
+#include "korvana/ChatState.h"
+#include "korvana/KorvanaMobile.h"
+#include "korvana/Login.h"
+#include "korvana/comunicador/Chat.h"
+#include "platform/shell/ViewNavigator.h"
+#include "skins/SkinnableButton.h"
+#include "support/DemoAccount.h"
+#include "support/DemoGatewayProcess.h"
+#include "support/GuiTest.h"
+#include "support/ValueTestUtils.h"
+
+#include <QLineEdit>
+#include <QtTest/QtTest>
+
+using korvana::comunicador::Chat;
+using platform::Value;
+
+// The chat of the demo, as scripts/demo runs it: the demo account's sign-in makes the socket transport its chat
+// destination names, and that transport connects to the test chat server program with the demo company's key.
+class TestChatDemo : public testutil::GuiTest
+{
+    Q_OBJECT
+
+public:
+    TestChatDemo()
+        : GuiTest(Gateway::DemoProgram)
+    { }
+
+private slots:
+    void initTestCase() { GuiTest::initTestCase(); }
+    void init() { GuiTest::init(); }
+    void cleanup()
+    {
+        Chat::esvazia();
+        GuiTest::cleanup();
+    }
+
+    void demoUserConnects()
+    {
+        const testutil::DemoAccount conta = testutil::demoAccount();
+        auto *login = dynamic_cast<korvana::Login *>(app().activeView());
+        QVERIFY(login);
+        login->findChild<QLineEdit *>("edtEmail")->setText(conta.email);
+        login->findChild<QLineEdit *>("edtSigla")->setText(conta.sigla);
+        login->pblLoginSistema(Value::record({{"email", conta.email}, {"senha", conta.senhaMd5}}));
+        QTRY_COMPARE(app().navigator()->classNames(), QStringList({"Login", "MenuView"}));
+        QVERIFY(Chat::socket && !Chat::fms);
+        QCOMPARE(Chat::socket->host(), QString("127.0.0.1"));
+        QCOMPARE(Chat::socket->port(), 5222);
+        QVERIFY(!Chat::socket->isHttp());
+
+        // The demo's chat server, on a port of the test's own: the transport is made again towards it.
+        testutil::DemoGatewayProcess servidor(
+            testutil::DemoGatewayProcess::tool(QStringLiteral("testchat"), QStringLiteral("korvana-testchat")));
+        QVERIFY2(servidor.start(), servidor.output().constData());
+        app().chatPorta = QString::number(servidor.port());
+        Chat::criaTransporteDaSessao();
+        Chat::socket->pblConectar();
+        QTRY_VERIFY(Chat::socket->timerSinalizarConectado()->isActive());
+        QCOMPARE(app().chat().btnStatusConexao->label(), Chat::Online);
+        QVERIFY(Chat::socket->conexaoConnected());
+
+        Chat::socket->pblDesconectar();
+        QTRY_COMPARE(app().chat().btnStatusConexao->label(), Chat::Offline);
+        QByteArray registro;
+        QTRY_VERIFY((registro += servidor.process().readAll()).contains(": desconectar"));
+        QVERIFY2(registro.contains(": conectar") && !registro.contains("refused"), registro.constData());
+        // What the server logs names kinds, never the key.
+        QVERIFY(!registro.contains("acme-demo"));
+    }
+};
+
+QTEST_MAIN(TestChatDemo)
+#include "tst_chatdemo.moc"
