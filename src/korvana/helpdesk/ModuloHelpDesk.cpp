@@ -2,6 +2,11 @@
 
 #include "korvana/Modulo.h"
 #include "korvana/StandInView.h"
+#include "korvana/helpdesk/HelpDeskFiltrosGravados.h"
+#include "korvana/helpdesk/HelpDeskMenu.h"
+#include "korvana/helpdesk/HelpDeskMsgPrivada.h"
+#include "korvana/helpdesk/HelpDeskTicket.h"
+#include "platform/shell/ViewRegistry.h"
 
 namespace korvana::helpdesk {
 
@@ -9,9 +14,11 @@ using platform::Value;
 
 void registerViews(platform::ViewRegistry &registry)
 {
-    StandInView::registerAll(
-        registry,
-        {QStringLiteral("HelpDeskMenu"), QStringLiteral("HelpDeskAlertas"), QStringLiteral("HelpDeskTicket")});
+    StandInView::registerAll(registry, {QStringLiteral("HelpDeskView"), QStringLiteral("HelpDeskAlertas")});
+    registry.registerView<HelpDeskMenu>(QStringLiteral("HelpDeskMenu"));
+    registry.registerView<HelpDeskFiltrosGravados>(QStringLiteral("HelpDeskFiltrosGravados"));
+    registry.registerView<HelpDeskTicket>(QStringLiteral("HelpDeskTicket"));
+    registry.registerView<HelpDeskMsgPrivada>(QStringLiteral("HelpDeskMsgPrivada"));
 }
 
 const Modulo &modulo()
