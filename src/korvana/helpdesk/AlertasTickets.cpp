@@ -3,10 +3,8 @@
 #include "comum/AMF.h"
 #include "comum/Utils.h"
 #include "korvana/helpdesk/TipoTicket.h"
-#include "platform/shell/Fonts.h"
 #include "platform/shell/ItemRenderer.h"
 #include "platform/shell/RecordList.h"
-#include "skins/SkinnableScrollBar.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -23,21 +21,10 @@ AlertasTickets::AlertasTickets(const TipoTicket &tipo, platform::ItemRenderer *r
                                QWidget *parent)
     : TelaServico(parent)
     , m_tipo(tipo)
-    , m_lista(new platform::RecordList(vExterno))
-    , noScraps(new QLabel(QStringLiteral("Nenhum alerta."), vExterno))
+    , m_lista(novaLista(nomeLista, renderer))
+    , noScraps(novoAviso(QStringLiteral("Nenhum alerta.")))
 {
     setTitle(QStringLiteral("Alertas"));
-    noScraps->setObjectName(QStringLiteral("noScraps"));
-    noScraps->setAlignment(Qt::AlignCenter);
-    noScraps->setWordWrap(true);
-    noScraps->setFont(platform::Fonts::font(15));
-    noScraps->setStyleSheet(QStringLiteral("color: #7F8C8D;"));
-    noScraps->hide();
-
-    m_lista->setObjectName(nomeLista);
-    m_lista->setItemRenderer(renderer);
-    m_lista->setVerticalScrollBar(new skins::SkinnableScrollBar(Qt::Vertical));
-
     conteudo->addWidget(noScraps);
     conteudo->addWidget(m_lista, 1);
     connect(m_lista, &platform::RecordList::itemClicked, this, [this](const Value &alerta) { locAbreAlerta(alerta); });

@@ -2,7 +2,6 @@
 
 #include "korvana/helpdesk/IconItemRenderer.h"
 #include "korvana/helpdesk/TipoTicket.h"
-#include "platform/shell/Fonts.h"
 #include "platform/shell/RecordList.h"
 
 #include <QFrame>
@@ -20,9 +19,9 @@ constexpr int AlturaAviso = 70;
 FiltrosGravados::FiltrosGravados(const TipoTicket &tipo, QWidget *parent)
     : TelaServico(parent)
     , m_tipo(tipo)
-    , listFiltros(new platform::RecordList(vExterno))
+    , listFiltros(novaLista(QStringLiteral("listFiltros"), new IconItemRenderer(QStringLiteral("nome"))))
     , line(new QFrame(vExterno))
-    , noScraps(new QLabel(QStringLiteral("Nenhum filtro gravado."), vExterno))
+    , noScraps(novoAviso(QStringLiteral("Nenhum filtro gravado.")))
 {
     setTitle(QStringLiteral("Filtros Pré-Gravados"));
 
@@ -31,15 +30,8 @@ FiltrosGravados::FiltrosGravados(const TipoTicket &tipo, QWidget *parent)
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("color: #D3D9DE; background: #D3D9DE;"));
 
-    noScraps->setObjectName(QStringLiteral("noScraps"));
-    noScraps->setAlignment(Qt::AlignCenter);
-    noScraps->setWordWrap(true);
-    noScraps->setFont(platform::Fonts::font(15));
+    // Its text in the rows' colour.
     noScraps->setStyleSheet(QStringLiteral("color: #516270;"));
-    noScraps->hide();
-
-    listFiltros->setObjectName(QStringLiteral("listFiltros"));
-    listFiltros->setItemRenderer(new IconItemRenderer(QStringLiteral("nome")));
 
     conteudo->addWidget(noScraps);
     conteudo->addWidget(line);

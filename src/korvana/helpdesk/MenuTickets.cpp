@@ -13,11 +13,9 @@ using platform::Value;
 MenuTickets::MenuTickets(const TipoTicket &tipo, const QString &titulo, const QString &pendentes, QWidget *parent)
     : TelaServico(parent)
     , m_tipo(tipo)
-    , list(new platform::RecordList(vExterno))
+    , list(novaLista(QStringLiteral("list"), new IconItemRenderer))
 {
     setTitle(titulo);
-    list->setObjectName(QStringLiteral("list"));
-    list->setItemRenderer(new IconItemRenderer);
     // The menu offers these two positions only.
     list->setList(Value::list({Value::record({{QStringLiteral("label"), pendentes}}),
                                Value::record({{QStringLiteral("label"), QStringLiteral("Filtros Pré-Gravados")}})}));

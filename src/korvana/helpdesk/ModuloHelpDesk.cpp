@@ -1,11 +1,12 @@
 #include "korvana/helpdesk/ModuloHelpDesk.h"
 
 #include "korvana/Modulo.h"
-#include "korvana/StandInView.h"
+#include "korvana/helpdesk/HelpDeskAlertas.h"
 #include "korvana/helpdesk/HelpDeskFiltrosGravados.h"
 #include "korvana/helpdesk/HelpDeskMenu.h"
 #include "korvana/helpdesk/HelpDeskMsgPrivada.h"
 #include "korvana/helpdesk/HelpDeskTicket.h"
+#include "korvana/helpdesk/HelpDeskView.h"
 #include "platform/shell/ViewRegistry.h"
 
 namespace korvana::helpdesk {
@@ -14,7 +15,8 @@ using platform::Value;
 
 void registerViews(platform::ViewRegistry &registry)
 {
-    StandInView::registerAll(registry, {QStringLiteral("HelpDeskView"), QStringLiteral("HelpDeskAlertas")});
+    registry.registerView<HelpDeskView>(QStringLiteral("HelpDeskView"));
+    registry.registerView<HelpDeskAlertas>(QStringLiteral("HelpDeskAlertas"));
     registry.registerView<HelpDeskMenu>(QStringLiteral("HelpDeskMenu"));
     registry.registerView<HelpDeskFiltrosGravados>(QStringLiteral("HelpDeskFiltrosGravados"));
     registry.registerView<HelpDeskTicket>(QStringLiteral("HelpDeskTicket"));

@@ -1,6 +1,12 @@
 #include "korvana/helpdesk/TelaServico.h"
 
+#include "platform/shell/Fonts.h"
+#include "platform/shell/ItemRenderer.h"
+#include "platform/shell/RecordList.h"
 #include "platform/shell/ViewNavigator.h"
+#include "skins/SkinnableScrollBar.h"
+
+#include <QLabel>
 
 #include <QPalette>
 #include <QProgressBar>
@@ -53,6 +59,27 @@ void TelaServico::terminaOcupada()
 {
     bi->hide();
     vExterno->setEnabled(true);
+}
+
+QLabel *TelaServico::novoAviso(const QString &texto)
+{
+    auto *aviso = new QLabel(texto, vExterno);
+    aviso->setObjectName(QStringLiteral("noScraps"));
+    aviso->setAlignment(Qt::AlignCenter);
+    aviso->setWordWrap(true);
+    aviso->setFont(platform::Fonts::font(15));
+    aviso->setStyleSheet(QStringLiteral("color: #7F8C8D;"));
+    aviso->hide();
+    return aviso;
+}
+
+platform::RecordList *TelaServico::novaLista(const QString &nome, platform::ItemRenderer *renderer)
+{
+    auto *lista = new platform::RecordList(vExterno);
+    lista->setObjectName(nome);
+    lista->setItemRenderer(renderer);
+    lista->setVerticalScrollBar(new skins::SkinnableScrollBar(Qt::Vertical));
+    return lista;
 }
 
 void TelaServico::abre(const QString &view, const platform::Value &data)

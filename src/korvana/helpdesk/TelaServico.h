@@ -2,8 +2,14 @@
 
 #include "platform/shell/View.h"
 
+class QLabel;
 class QProgressBar;
 class QVBoxLayout;
+
+namespace platform {
+class ItemRenderer;
+class RecordList;
+} // namespace platform
 
 namespace korvana::helpdesk {
 
@@ -24,6 +30,10 @@ protected:
     void mostraOcupada();
     // Ends it.
     void terminaOcupada();
+    // The screen's empty notice: a grey line of text in the middle, hidden until there is nothing to list.
+    QLabel *novoAviso(const QString &texto);
+    // A list of the screen, drawn by its one row renderer, with the app's scroll bar.
+    platform::RecordList *novaLista(const QString &nome, platform::ItemRenderer *renderer);
     // Pushes another screen over this one (nothing once the screen is off the navigator).
     void abre(const QString &view, const platform::Value &data = platform::Value());
 

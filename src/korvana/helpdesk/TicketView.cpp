@@ -10,7 +10,6 @@
 #include "platform/shell/Fonts.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/RecordListModel.h"
-#include "skins/SkinnableScrollBar.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -38,7 +37,7 @@ TicketView::TicketView(const TipoTicket &tipo, InteracaoDetalhes *renderer, QWid
     , m_tipo(tipo)
     , lblTicket(new QLabel(vExterno))
     , lblTitulo(new QLabel(vExterno))
-    , listinteracoes(new platform::RecordList(vExterno))
+    , listinteracoes(novaLista(QStringLiteral("listinteracoes"), renderer))
     , m_renderer(renderer)
 {
     auto *cabecalho = new QWidget(vExterno);
@@ -61,9 +60,6 @@ TicketView::TicketView(const TipoTicket &tipo, InteracaoDetalhes *renderer, QWid
     lblTitulo->setStyleSheet(QStringLiteral("color: #2C3E50;"));
     conteudo->addWidget(cabecalho);
 
-    listinteracoes->setObjectName(QStringLiteral("listinteracoes"));
-    listinteracoes->setItemRenderer(renderer);
-    listinteracoes->setVerticalScrollBar(new skins::SkinnableScrollBar(Qt::Vertical));
     listinteracoes->setSelectionMode(QAbstractItemView::NoSelection);
     listinteracoes->viewport()->installEventFilter(this);
     conteudo->addWidget(listinteracoes, 1);

@@ -167,9 +167,12 @@ private slots:
 
         toca("listFiltros", 1);
         QCOMPARE(nav()->classNames().constLast(), lista);
+        // The list sends the record itself as its request, so it carries the paging too by now.
         const Value entrada = nav()->dataAt(nav()->length() - 1);
-        QVERIFY(
-            testutil::sameData(entrada, json(R"({"tipo": "filtradas", "metodo": "getFiltro", "codfiltro": "12"})")));
+        QCOMPARE(entrada["tipo"], Value("filtradas"));
+        QCOMPARE(entrada["metodo"], Value("getFiltro"));
+        QVERIFY(entrada["codfiltro"].strictEquals(Value("12")));
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
 
         QVERIFY(nav()->popView());
         QCOMPARE(nav()->classNames().constLast(), tela);
