@@ -24,7 +24,7 @@ AlertasTickets::AlertasTickets(const TipoTicket &tipo, platform::ItemRenderer *r
     , m_lista(novaLista(nomeLista, renderer))
     , noScraps(novoAviso(QStringLiteral("Nenhum alerta.")))
 {
-    setTitle(QStringLiteral("Alertas"));
+    setTitle(tipo.interno ? QStringLiteral("Alertas de solicitações") : QStringLiteral("Alertas de tickets"));
     conteudo->addWidget(noScraps);
     conteudo->addWidget(m_lista, 1);
     connect(m_lista, &platform::RecordList::itemClicked, this, [this](const Value &alerta) { locAbreAlerta(alerta); });

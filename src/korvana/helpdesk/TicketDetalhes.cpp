@@ -172,24 +172,35 @@ void TicketDetalhes::paintRecord(QPainter *painter, const QRect &rect, const Val
     drawLine(painter, QRect(area.left(), y, area.width(), Linha),
              juntos(juntos(r.lblSetor, r.lblCategoria), r.lblClassificacao));
     y += Linha;
-    desenhaCampo(painter, QRect(area.left(), y, area.width(), Linha),
+    // The operator, and at the right the forecast in its colour.
+    const QRect operador(area.left(), y, area.width(), Linha);
+    int direita = operador.right() + 1;
+    if (!r.lblPrevisao.isEmpty()) {
+        const QString previsao = r.lblPrevisao.trimmed();
+        painter->setFont(platform::Fonts::font(13, true));
+        const int largura = painter->fontMetrics().horizontalAdvance(previsao);
+        painter->setPen(r.corPrevisao);
+        painter->drawText(QRect(direita - largura, y, largura, Linha), Qt::AlignRight | Qt::AlignVCenter, previsao);
+        direita -= largura;
+        painter->setFont(platform::Fonts::font(13));
+        const QString legenda = QStringLiteral("Previsão ");
+        const int larguraLegenda = painter->fontMetrics().horizontalAdvance(legenda);
+        painter->setPen(Legenda);
+        painter->drawText(QRect(direita - larguraLegenda, y, larguraLegenda, Linha), Qt::AlignRight | Qt::AlignVCenter,
+                          legenda);
+        direita -= larguraLegenda + 2 * Espaco;
+    }
+    painter->setFont(platform::Fonts::font(13));
+    desenhaCampo(painter, operador.adjusted(0, 0, direita - operador.right() - 1, 0),
                  m_tipo.interno ? QStringLiteral("Para:") : QStringLiteral("Operador:"), r.dtOperador);
     y += Linha;
 
-    // When it was created and changed; the forecast at the right.
+    // When it was created and how long ago it changed.
     const QRect datas(area.left(), y, area.width(), Linha);
     int x = desenhaCampo(painter, datas, QStringLiteral("Criado:"), r.dtCriado);
     if (!r.dtAlterado.isEmpty()) {
         x += 2 * Espaco;
-        x += desenhaCampo(painter, datas.adjusted(x, 0, 0, 0), QStringLiteral("Alterado há"), r.dtAlterado);
-    }
-    if (!r.lblPrevisao.isEmpty()) {
-        painter->setFont(platform::Fonts::font(13, true));
-        painter->setPen(r.corPrevisao);
-        const int largura = painter->fontMetrics().horizontalAdvance(r.lblPrevisao.trimmed());
-        const QRect previsao(qMax(datas.left() + x + Espaco, datas.right() + 1 - largura), y,
-                             qMin(largura, datas.right() + 1 - datas.left() - x - Espaco), Linha);
-        drawLine(painter, previsao, r.lblPrevisao.trimmed(), Qt::AlignRight | Qt::AlignVCenter);
+        desenhaCampo(painter, datas.adjusted(x, 0, 0, 0), QStringLiteral("Alterado há"), r.dtAlterado.trimmed());
     }
 }
 
