@@ -2,12 +2,14 @@
 #include "controls/Button.h"
 #include "controls/TextArea.h"
 #include "korvana/KorvanaMobile.h"
+#include "korvana/helpdesk/InteracaoDetalhes.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/RecordListModel.h"
 #include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
 #include "support/AppFixture.h"
 #include "support/GuiTest.h"
+#include "support/RecordingExternalBrowser.h"
 #include "support/ValueTestUtils.h"
 #include "testgateway/TestGateway.h"
 
@@ -218,6 +220,35 @@ private slots:
             QCOMPARE(interacoes()->records()->record(0)["nomecompleto"], Value("Carla Menezes"));
             QVERIFY(!interacoes()->records()->record(1).has("nomecompleto"));
         }
+    }
+
+    // A tap on a link of an interaction opens it in the browser; a tap beside it opens nothing.
+    void linkTap()
+    {
+        testutil::RecordingExternalBrowser navegador;
+        entra(R"({"hd_codtipo": 1})");
+        Value resposta = completo(R"({"codusuario": 7})");
+        resposta.set("dadosticketitems", json(R"([{"dtitem": 1766739600, "codusuario": 8, "nomeoperador": "Bruno",
+            "descricao": "Veja <a href='https://ajuda.acme.example/toner'>a ajuda</a> e retorne."}])"));
+        responde("hd_ticket.getTicketCompleto", resposta);
+        abre("HelpDeskTicket", json(R"({"codticket": 4512})"));
+        platform::RecordList *lst = interacoes();
+        QCoreApplication::processEvents();
+        const QRect linha = lst->visualRect(lst->model()->index(0, 0));
+        auto *renderer = static_cast<korvana::helpdesk::InteracaoDetalhes *>(lst->itemRenderer());
+        QPoint sobreOLink;
+        for (int y = linha.top(); y < linha.bottom() && sobreOLink.isNull(); y += 2) {
+            for (int x = linha.left(); x < linha.right() && sobreOLink.isNull(); x += 2) {
+                if (!renderer->linkAt(lst->records()->record(0), linha, QPoint(x, y)).isEmpty())
+                    sobreOLink = QPoint(x, y);
+            }
+        }
+        QVERIFY(!sobreOLink.isNull());
+        QTest::mouseClick(lst->viewport(), Qt::LeftButton, {}, linha.topLeft() + QPoint(14, 14));
+        QVERIFY(navegador.opened.isEmpty());
+        QTest::mouseClick(lst->viewport(), Qt::LeftButton, {}, sobreOLink);
+        QCOMPARE(navegador.opened.size(), 1);
+        QCOMPARE(navegador.opened.at(0).address, QUrl("https://ajuda.acme.example/toner"));
     }
 
     // An error reply leaves the screen busy, but the back button always works; a reply after the screen has gone
