@@ -5,6 +5,7 @@
 #include "platform/device/AppLifecycle.h"
 #include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
+#include "platform/shell/ViewRegistry.h"
 #include "support/AppFixture.h"
 #include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
@@ -93,11 +94,13 @@ private slots:
     // A stand-in names itself and shows the data object it was pushed with.
     void standInShowsItsData()
     {
-        QVERIFY(app().navigator()->pushView("HelpDeskMenu", json(R"({"codlanca":12})")));
+        // A name of its own: the modules' stand-ins go as their screens come.
+        korvana::StandInView::registerAll(app().navigator()->registry(), {"TelaPorVir"});
+        QVERIFY(app().navigator()->pushView("TelaPorVir", json(R"({"codlanca":12})")));
         const auto *menu = dynamic_cast<korvana::StandInView *>(app().activeView());
         QVERIFY(menu);
         const QString texto = menu->findChild<QLabel *>("lblConteudo")->text();
-        QVERIFY2(texto.contains("HelpDeskMenu") && texto.contains("12"), qPrintable(texto));
+        QVERIFY2(texto.contains("TelaPorVir") && texto.contains("12"), qPrintable(texto));
     }
 };
 

@@ -1,7 +1,13 @@
 #include "korvana/helpdesk/ModuloHelpDesk.h"
 
 #include "korvana/Modulo.h"
-#include "korvana/StandInView.h"
+#include "korvana/helpdesk/HelpDeskAlertas.h"
+#include "korvana/helpdesk/HelpDeskFiltrosGravados.h"
+#include "korvana/helpdesk/HelpDeskMenu.h"
+#include "korvana/helpdesk/HelpDeskMsgPrivada.h"
+#include "korvana/helpdesk/HelpDeskTicket.h"
+#include "korvana/helpdesk/HelpDeskView.h"
+#include "platform/shell/ViewRegistry.h"
 
 namespace korvana::helpdesk {
 
@@ -9,9 +15,12 @@ using platform::Value;
 
 void registerViews(platform::ViewRegistry &registry)
 {
-    StandInView::registerAll(
-        registry,
-        {QStringLiteral("HelpDeskMenu"), QStringLiteral("HelpDeskAlertas"), QStringLiteral("HelpDeskTicket")});
+    registry.registerView<HelpDeskView>(QStringLiteral("HelpDeskView"));
+    registry.registerView<HelpDeskAlertas>(QStringLiteral("HelpDeskAlertas"));
+    registry.registerView<HelpDeskMenu>(QStringLiteral("HelpDeskMenu"));
+    registry.registerView<HelpDeskFiltrosGravados>(QStringLiteral("HelpDeskFiltrosGravados"));
+    registry.registerView<HelpDeskTicket>(QStringLiteral("HelpDeskTicket"));
+    registry.registerView<HelpDeskMsgPrivada>(QStringLiteral("HelpDeskMsgPrivada"));
 }
 
 const Modulo &modulo()

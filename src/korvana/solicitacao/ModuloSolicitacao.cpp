@@ -1,7 +1,12 @@
 #include "korvana/solicitacao/ModuloSolicitacao.h"
 
 #include "korvana/Modulo.h"
-#include "korvana/StandInView.h"
+#include "korvana/solicitacao/SolicitacaoFiltrosGravados.h"
+#include "korvana/solicitacao/SolicitacaoMenu.h"
+#include "korvana/solicitacao/SolicitacaoTicket.h"
+#include "korvana/solicitacao/SolicitacaoView.h"
+#include "korvana/solicitacao/SolicitacoesAlertas.h"
+#include "platform/shell/ViewRegistry.h"
 
 namespace korvana::solicitacao {
 
@@ -9,9 +14,11 @@ using platform::Value;
 
 void registerViews(platform::ViewRegistry &registry)
 {
-    StandInView::registerAll(registry,
-                             {QStringLiteral("SolicitacaoMenu"), QStringLiteral("SolicitacoesAlertas"),
-                              QStringLiteral("SolicitacaoTicket")});
+    registry.registerView<SolicitacaoView>(QStringLiteral("SolicitacaoView"));
+    registry.registerView<SolicitacaoMenu>(QStringLiteral("SolicitacaoMenu"));
+    registry.registerView<SolicitacaoFiltrosGravados>(QStringLiteral("SolicitacaoFiltrosGravados"));
+    registry.registerView<SolicitacaoTicket>(QStringLiteral("SolicitacaoTicket"));
+    registry.registerView<SolicitacoesAlertas>(QStringLiteral("SolicitacoesAlertas"));
 }
 
 const Modulo &modulo()

@@ -12,7 +12,7 @@ namespace korvana::solicitacao {
 
 // The internal requests between co-workers and departments.
 const Modulo &modulo();
-// Registers the module's screens; those still to be built stand in under their names until they come.
+// Registers the module's screens under their class names.
 void registerViews(platform::ViewRegistry &registry);
 
 } // namespace korvana::solicitacao
