@@ -2,6 +2,10 @@
 
 #include "korvana/Modulo.h"
 #include "korvana/StandInView.h"
+#include "korvana/tarefas/Modulo.h"
+#include "korvana/tarefas/TarefasFiltrosGravados.h"
+#include "korvana/tarefas/TarefasMenu.h"
+#include "platform/shell/ViewRegistry.h"
 
 namespace korvana::tarefas {
 
@@ -9,13 +13,17 @@ using platform::Value;
 
 void registerViews(platform::ViewRegistry &registry)
 {
-    StandInView::registerAll(
-        registry, {QStringLiteral("TarefasMenu"), QStringLiteral("TarefasAlertas"), QStringLiteral("TarefaView")});
+    registry.registerView<TarefasMenu>(QStringLiteral("TarefasMenu"));
+    registry.registerView<Modulo>(Modulo::NomeTela);
+    registry.registerView<TarefasFiltrosGravados>(QStringLiteral("TarefasFiltrosGravados"));
+    StandInView::registerAll(registry,
+                             {QStringLiteral("TarefasAlertas"), QStringLiteral("TarefaView"),
+                              QStringLiteral("TarefasProjeto"), QStringLiteral("TarefasProjetoForm")});
 }
 
-const Modulo &modulo()
+const korvana::Modulo &modulo()
 {
-    static const Modulo m{
+    static const korvana::Modulo m{
         .nome = QStringLiteral("tarefas"),
         .registerViews = &registerViews,
         .recursos = {QStringLiteral("t")},

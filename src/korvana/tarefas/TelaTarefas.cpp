@@ -1,0 +1,56 @@
+#include "korvana/tarefas/TelaTarefas.h"
+
+#include "platform/shell/Fonts.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QProgressBar>
+
+namespace korvana::tarefas::tela {
+
+QProgressBar *indicador(QWidget *parent)
+{
+    auto *bi = new QProgressBar(parent);
+    bi->setObjectName(QStringLiteral("bi"));
+    bi->setRange(0, 0);
+    bi->setTextVisible(false);
+    bi->setFixedHeight(3);
+    bi->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: #D6EAF8; } "
+                                     "QProgressBar::chunk { background: #2980B9; }"));
+    bi->hide();
+    return bi;
+}
+
+QLabel *rotulo(const QString &texto, QWidget *parent, int tamanho, bool negrito)
+{
+    auto *label = new QLabel(texto, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(platform::Fonts::font(tamanho, negrito));
+    QPalette cores = label->palette();
+    cores.setColor(QPalette::WindowText, Tinta);
+    label->setPalette(cores);
+    return label;
+}
+
+QLabel *aviso(const QString &texto, QWidget *parent)
+{
+    QLabel *label = rotulo(texto, parent, 15);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QPalette cores = label->palette();
+    cores.setColor(QPalette::WindowText, Legenda);
+    label->setPalette(cores);
+    label->setContentsMargins(12, 24, 12, 24);
+    label->hide();
+    return label;
+}
+
+void fundoBranco(QWidget *tela)
+{
+    QPalette fundo = tela->palette();
+    fundo.setColor(QPalette::Window, Qt::white);
+    tela->setPalette(fundo);
+    tela->setAutoFillBackground(true);
+}
+
+} // namespace korvana::tarefas::tela

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+namespace korvana::tarefas {
+
+// The pieces that every screen of the task module builds the same way.
+namespace tela {
+
+// The default text colour of the task screens, and the grey of captions.
+inline const QColor Tinta(0x51, 0x62, 0x70);
+inline const QColor Legenda(0x7F, 0x8C, 0x8D);
+
+// The screen's own busy indicator `bi`: a running line along the top of its content, hidden at first. The app's
+// spinner shows in the middle while a request runs; this one stays while the screen waits for its reply.
+QProgressBar *indicador(QWidget *parent);
+// A label of plain text (server and user data are never read as mark-up) in the screen's colours.
+QLabel *rotulo(const QString &texto, QWidget *parent, int tamanho = 14, bool negrito = false);
+// The notice of an empty list, centred, hidden at first.
+QLabel *aviso(const QString &texto, QWidget *parent);
+// A white ground for the whole screen.
+void fundoBranco(QWidget *tela);
+
+} // namespace tela
+
+} // namespace korvana::tarefas
