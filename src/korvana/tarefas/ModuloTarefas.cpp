@@ -3,6 +3,7 @@
 #include "korvana/Modulo.h"
 #include "korvana/StandInView.h"
 #include "korvana/tarefas/Modulo.h"
+#include "korvana/tarefas/TarefaView.h"
 #include "korvana/tarefas/TarefasFiltrosGravados.h"
 #include "korvana/tarefas/TarefasMenu.h"
 #include "platform/shell/ViewRegistry.h"
@@ -16,9 +17,10 @@ void registerViews(platform::ViewRegistry &registry)
     registry.registerView<TarefasMenu>(QStringLiteral("TarefasMenu"));
     registry.registerView<Modulo>(Modulo::NomeTela);
     registry.registerView<TarefasFiltrosGravados>(QStringLiteral("TarefasFiltrosGravados"));
-    StandInView::registerAll(registry,
-                             {QStringLiteral("TarefasAlertas"), QStringLiteral("TarefaView"),
-                              QStringLiteral("TarefasProjeto"), QStringLiteral("TarefasProjetoForm")});
+    registry.registerView<TarefaView>(QStringLiteral("TarefaView"));
+    StandInView::registerAll(
+        registry,
+        {QStringLiteral("TarefasAlertas"), QStringLiteral("TarefasProjeto"), QStringLiteral("TarefasProjetoForm")});
 }
 
 const korvana::Modulo &modulo()
