@@ -1,5 +1,6 @@
 #include "korvana/tarefas/AcessoTarefas.h"
 
+#include "comum/AMF.h"
 #include "comum/ArrayUtil.h"
 #include "comum/Utils.h"
 
@@ -57,6 +58,15 @@ QString AcessoTarefas::codUnidadesAcesso()
     for (const Value &unidade : comum::Utils::userLogged()[u"unidades"].items())
         codigos.append(unidade[u"codunidade"].toText());
     return codigos.join(u',');
+}
+
+void AcessoTarefas::marcaAlertaLido(QObject *dono, const Value &item)
+{
+    if (!item[u"naolida"].looseEquals(Value(1)))
+        return;
+    comum::AMF::send(dono, QStringLiteral("alertas"), QStringLiteral("setLeuAlerta"), {},
+                     Value::record({{QStringLiteral("codusuario"), comum::Utils::CodUsuarioLogado()},
+                                    {QStringLiteral("codigo"), item[u"codigo"]}}));
 }
 
 bool AcessoTarefas::vazio(const Value &data)

@@ -4,10 +4,12 @@
 
 #include <QString>
 
+class QObject;
+
 namespace korvana::tarefas {
 
-// What the task screens read of the signed-in user's profile: the rights to the task module, the user's own code
-// and the co-workers' names. Each reads the profile installed at the moment of the call.
+// What the task screens read of the signed-in user's profile (the rights to the task module, the user's own code,
+// the co-workers' names), each at the moment of the call, and the alert mark they send.
 class AcessoTarefas
 {
 public:
@@ -33,6 +35,9 @@ public:
     static QString apelido(const platform::Value &codusuario);
     // The codes of the user's business units in the profile's order, joined by ","; "" when there are none.
     static QString codUnidadesAcesso();
+    // Marks the alert attached to an item read on the server when the item says it is unread ({naolida, codigo}).
+    // The reply is not awaited: the mark reaches the server even when `dono`, the screen, is gone by then.
+    static void marcaAlertaLido(QObject *dono, const platform::Value &item);
     // The server's "nothing": no reply (or a false or empty one), or a record whose `vazio` is set.
     static bool vazio(const platform::Value &data);
 };

@@ -11,7 +11,6 @@
 #include "korvana/tarefas/TarefasDetalhes.h"
 #include "korvana/tarefas/TelaTarefas.h"
 #include "platform/shell/RecordList.h"
-#include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableScrollBar.h"
 
 #include <QHBoxLayout>
@@ -272,17 +271,9 @@ void Modulo::listTarefas_clickHandler(const Value &linha)
         comum::MessageDlg::atencao(comum::language::lg(1404));
         return;
     }
-    platform::ViewNavigator *nav = navigator();
-    if (!nav)
-        return;
-    bi->show();
-    vExterno->setEnabled(false);
     // The mark goes out even though this list is gone by the time it is answered.
-    if (linha[u"naolida"].looseEquals(Value(1)))
-        AMF::send(this, QStringLiteral("alertas"), QStringLiteral("setLeuAlerta"), {},
-                  Value::record({{QStringLiteral("codusuario"), comum::Utils::CodUsuarioLogado()},
-                                 {QStringLiteral("codigo"), linha[u"codigo"]}}));
-    static_cast<void>(nav->pushView(QStringLiteral("TarefaView"), linha[u"codtarefa"]));
+    AcessoTarefas::marcaAlertaLido(this, linha);
+    tela::abreTarefa(this, bi, vExterno, linha[u"codtarefa"]);
 }
 
 } // namespace korvana::tarefas

@@ -4,6 +4,7 @@
 #include "korvana/StandInView.h"
 #include "korvana/tarefas/Modulo.h"
 #include "korvana/tarefas/TarefaView.h"
+#include "korvana/tarefas/TarefasAlertas.h"
 #include "korvana/tarefas/TarefasFiltrosGravados.h"
 #include "korvana/tarefas/TarefasMenu.h"
 #include "platform/shell/ViewRegistry.h"
@@ -18,9 +19,8 @@ void registerViews(platform::ViewRegistry &registry)
     registry.registerView<Modulo>(Modulo::NomeTela);
     registry.registerView<TarefasFiltrosGravados>(QStringLiteral("TarefasFiltrosGravados"));
     registry.registerView<TarefaView>(QStringLiteral("TarefaView"));
-    StandInView::registerAll(
-        registry,
-        {QStringLiteral("TarefasAlertas"), QStringLiteral("TarefasProjeto"), QStringLiteral("TarefasProjetoForm")});
+    registry.registerView<TarefasAlertas>(QStringLiteral("TarefasAlertas"));
+    StandInView::registerAll(registry, {QStringLiteral("TarefasProjeto"), QStringLiteral("TarefasProjetoForm")});
 }
 
 const korvana::Modulo &modulo()

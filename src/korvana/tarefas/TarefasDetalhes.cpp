@@ -45,11 +45,11 @@ TarefasDetalhes::TarefasDetalhes(QObject *parent)
     setRowHeight(Altura);
 }
 
-QString TarefasDetalhes::data(const Value &segundos)
+QString TarefasDetalhes::data(const Value &segundos, int formato)
 {
     // The server's own rule: a value greater than "0" as text is a date.
     if (segundos.toText() > QLatin1StringView("0"))
-        return comum::DataHora::formatarData(segundos, 2);
+        return comum::DataHora::formatarData(segundos, formato);
     return QStringLiteral(" - ");
 }
 
@@ -122,15 +122,6 @@ void TarefasDetalhes::paintRecord(QPainter *painter, const QRect &rect, const Va
     const auto linhaDeTexto = [&](int x, int w) {
         return QRect(x, y, w, AlturaLinha);
     };
-    const auto legenda = [&](const QRect &area, const QString &titulo, const QString &valor) {
-        painter->setFont(platform::Fonts::font(12));
-        painter->setPen(tela::Legenda);
-        const int w = painter->fontMetrics().horizontalAdvance(titulo);
-        drawLine(painter, area, titulo);
-        painter->setFont(platform::Fonts::font(13));
-        painter->setPen(tela::Tinta);
-        drawLine(painter, area.adjusted(w, 0, 0, 0), valor);
-    };
 
     painter->setFont(platform::Fonts::font(12));
     painter->setPen(tela::Legenda);
@@ -144,16 +135,17 @@ void TarefasDetalhes::paintRecord(QPainter *painter, const QRect &rect, const Va
     painter->setPen(tela::Tinta);
     drawLine(painter, QRect(esquerda, y, largura, AlturaLinha + 2), l.lblAssunto);
     y += AlturaLinha + 3;
-    legenda(linhaDeTexto(esquerda, largura / 2 - 4), QStringLiteral("Projeto: "), l.lblProjeto);
-    legenda(linhaDeTexto(meio, largura / 2), QStringLiteral("Cliente: "), l.lblCliente);
+    tela::campo(painter, linhaDeTexto(esquerda, largura / 2 - 4), QStringLiteral("Projeto: "), l.lblProjeto);
+    tela::campo(painter, linhaDeTexto(meio, largura / 2), QStringLiteral("Cliente: "), l.lblCliente);
     y += AlturaLinha;
-    legenda(linhaDeTexto(esquerda, largura / 2 - 4), QStringLiteral("De: "), l.lblDe);
-    legenda(linhaDeTexto(meio, largura / 2), QStringLiteral("Para: "), l.lblPara);
+    tela::campo(painter, linhaDeTexto(esquerda, largura / 2 - 4), QStringLiteral("De: "), l.lblDe);
+    tela::campo(painter, linhaDeTexto(meio, largura / 2), QStringLiteral("Para: "), l.lblPara);
     y += AlturaLinha;
     const int terco = largura / 3;
-    legenda(linhaDeTexto(esquerda, terco - 4), QStringLiteral("Criada "), l.dtCriada);
-    legenda(linhaDeTexto(esquerda + terco, terco - 4), QStringLiteral("Lida "), l.dtLida);
-    legenda(linhaDeTexto(esquerda + 2 * terco, largura - 2 * terco), QStringLiteral("Agenda "), l.dtAgendada);
+    tela::campo(painter, linhaDeTexto(esquerda, terco - 4), QStringLiteral("Criada "), l.dtCriada);
+    tela::campo(painter, linhaDeTexto(esquerda + terco, terco - 4), QStringLiteral("Lida "), l.dtLida);
+    tela::campo(painter, linhaDeTexto(esquerda + 2 * terco, largura - 2 * terco), QStringLiteral("Agenda "),
+                l.dtAgendada);
 }
 
 } // namespace korvana::tarefas

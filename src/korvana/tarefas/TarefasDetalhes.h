@@ -45,8 +45,9 @@ public:
     // The stroke colour of a task now, by its schedule (in the device's zone, against the server's clock) and its
     // state; an invalid colour when no rule gives one.
     static QColor corDoTraco(const platform::Value &tarefa);
-    // A date of the row (day, month, two-digit year in the profile's zone), " - " for none.
-    static QString data(const platform::Value &segundos);
+    // A date of a row, by date format (by default day, month and two-digit year) in the profile's zone; " - " for
+    // none.
+    static QString data(const platform::Value &segundos, int formato = 2);
 
     static constexpr int Altura = 112;
 

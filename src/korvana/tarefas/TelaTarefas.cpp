@@ -1,8 +1,12 @@
 #include "korvana/tarefas/TelaTarefas.h"
 
 #include "platform/shell/Fonts.h"
+#include "platform/shell/View.h"
+#include "platform/shell/ViewNavigator.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QProgressBar>
 
@@ -43,6 +47,31 @@ QLabel *aviso(const QString &texto, QWidget *parent)
     label->setContentsMargins(12, 24, 12, 24);
     label->hide();
     return label;
+}
+
+void campo(QPainter *painter, const QRect &area, const QString &titulo, const QString &valor)
+{
+    const auto linha = [painter](const QRect &onde, const QString &texto) {
+        const QString cabe = painter->fontMetrics().elidedText(texto, Qt::ElideRight, onde.width());
+        painter->drawText(onde, Qt::AlignLeft | Qt::AlignVCenter, cabe);
+    };
+    painter->setFont(platform::Fonts::font(12));
+    painter->setPen(Legenda);
+    const int largura = painter->fontMetrics().horizontalAdvance(titulo);
+    linha(area, titulo);
+    painter->setFont(platform::Fonts::font(13));
+    painter->setPen(Tinta);
+    linha(area.adjusted(largura, 0, 0, 0), valor);
+}
+
+void abreTarefa(platform::View *tela, QWidget *bi, QWidget *vExterno, const platform::Value &codtarefa)
+{
+    platform::ViewNavigator *nav = tela->navigator();
+    if (!nav)
+        return;
+    bi->show();
+    vExterno->setEnabled(false);
+    static_cast<void>(nav->pushView(QStringLiteral("TarefaView"), codtarefa));
 }
 
 void fundoBranco(QWidget *tela)

@@ -4,8 +4,15 @@
 #include <QString>
 
 class QLabel;
+class QPainter;
+class QRect;
 class QProgressBar;
 class QWidget;
+
+namespace platform {
+class Value;
+class View;
+} // namespace platform
 
 namespace korvana::tarefas {
 
@@ -23,6 +30,10 @@ QProgressBar *indicador(QWidget *parent);
 QLabel *rotulo(const QString &texto, QWidget *parent, int tamanho = 14, bool negrito = false);
 // The notice of an empty list, centred, hidden at first.
 QLabel *aviso(const QString &texto, QWidget *parent);
+// In a list row: a grey caption followed by its value, on one line cut short with an ellipsis.
+void campo(QPainter *painter, const QRect &area, const QString &titulo, const QString &valor);
+// Opens a task in the task view over the screen, which shows itself busy until it is covered.
+void abreTarefa(platform::View *tela, QWidget *bi, QWidget *vExterno, const platform::Value &codtarefa);
 // A white ground for the whole screen.
 void fundoBranco(QWidget *tela);
 
