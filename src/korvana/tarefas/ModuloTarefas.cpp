@@ -1,12 +1,13 @@
 #include "korvana/tarefas/ModuloTarefas.h"
 
 #include "korvana/Modulo.h"
-#include "korvana/StandInView.h"
 #include "korvana/tarefas/Modulo.h"
 #include "korvana/tarefas/TarefaView.h"
 #include "korvana/tarefas/TarefasAlertas.h"
 #include "korvana/tarefas/TarefasFiltrosGravados.h"
 #include "korvana/tarefas/TarefasMenu.h"
+#include "korvana/tarefas/TarefasProjeto.h"
+#include "korvana/tarefas/TarefasProjetoForm.h"
 #include "platform/shell/ViewRegistry.h"
 
 namespace korvana::tarefas {
@@ -20,7 +21,8 @@ void registerViews(platform::ViewRegistry &registry)
     registry.registerView<TarefasFiltrosGravados>(QStringLiteral("TarefasFiltrosGravados"));
     registry.registerView<TarefaView>(QStringLiteral("TarefaView"));
     registry.registerView<TarefasAlertas>(QStringLiteral("TarefasAlertas"));
-    StandInView::registerAll(registry, {QStringLiteral("TarefasProjeto"), QStringLiteral("TarefasProjetoForm")});
+    registry.registerView<TarefasProjeto>(QStringLiteral("TarefasProjeto"));
+    registry.registerView<TarefasProjetoForm>(QStringLiteral("TarefasProjetoForm"));
 }
 
 const korvana::Modulo &modulo()

@@ -69,24 +69,6 @@ QLabel *valor(QWidget *pai, const char *nome, bool negrito = false)
     return label;
 }
 
-QLabel *legenda(const QString &texto, QWidget *pai)
-{
-    QLabel *label = tela::rotulo(texto, pai, 12);
-    QPalette cores = label->palette();
-    cores.setColor(QPalette::WindowText, tela::Legenda);
-    label->setPalette(cores);
-    return label;
-}
-
-controls::Button *botao(const QString &texto, const char *nome, const char *look, QWidget *pai)
-{
-    auto *b = new controls::Button(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setStyle(QStringLiteral("skinClass"), QString::fromLatin1(look));
-    b->setHeight(40);
-    return b;
-}
-
 } // namespace
 
 TarefaView::TarefaView(QWidget *parent)
@@ -120,7 +102,7 @@ TarefaView::TarefaView(QWidget *parent)
     dtLida = valor(vExterno, "dtLida");
     dtDespertador = valor(vExterno, "dtDespertador");
     dtDespertador->setText(QStringLiteral(" - "));
-    lblDataTermino = legenda(QStringLiteral("Término:"), vExterno);
+    lblDataTermino = tela::legenda(QStringLiteral("Término:"), vExterno);
     lblDataTermino->setObjectName(QStringLiteral("lblDataTermino"));
     dtTermino = valor(vExterno, "dtTermino");
     dtTermino->setText(QStringLiteral(" - "));
@@ -137,7 +119,7 @@ TarefaView::TarefaView(QWidget *parent)
     grade->setColumnStretch(1, 1);
     int linha = 0;
     const auto campo = [&](const QString &titulo, QWidget *conteudo) {
-        grade->addWidget(legenda(titulo, vExterno), linha, 0, Qt::AlignLeft | Qt::AlignTop);
+        grade->addWidget(tela::legenda(titulo, vExterno), linha, 0, Qt::AlignLeft | Qt::AlignTop);
         grade->addWidget(conteudo, linha++, 1);
     };
     campo(QStringLiteral("De:"), lblFrom);
@@ -161,11 +143,11 @@ TarefaView::TarefaView(QWidget *parent)
     conteudo->addWidget(edtDescricao);
     conteudo->addSpacing(4);
     conteudo->addLayout(grade);
-    conteudo->addWidget(legenda(QStringLiteral("Observações:"), vExterno));
+    conteudo->addWidget(tela::legenda(QStringLiteral("Observações:"), vExterno));
     conteudo->addWidget(edtObs);
     conteudo->addStretch(1);
 
-    btnAcoes = botao(QStringLiteral("Ações"), "btnAcoes", "TDrsButton", this);
+    btnAcoes = tela::botao(QStringLiteral("Ações"), "btnAcoes", "TDrsButton", this);
     btnAcoes->setEnabled(false);
 
     // The action panel, in its holder group.
@@ -177,7 +159,7 @@ TarefaView::TarefaView(QWidget *parent)
     sList->setObjectName(QStringLiteral("sList"));
     sList->setLabelField(QStringLiteral("label"));
     sList->setFixedHeight(3 * 48 + 2);
-    btnFecharAcoes = botao(QStringLiteral("Fechar"), "btnFecharAcoes", "TDrsButtonVermelho", vgroup);
+    btnFecharAcoes = tela::botao(QStringLiteral("Fechar"), "btnFecharAcoes", "TDrsButtonVermelho", vgroup);
     auto *painel = new QVBoxLayout(vgroup);
     painel->setContentsMargins(12, 8, 12, 8);
     painel->addWidget(tela::rotulo(QStringLiteral("Ações"), vgroup, 15, true));
@@ -241,8 +223,8 @@ QWidget *TarefaView::confirmacao(const QString &nome, const QString &pergunta, c
     QLabel *texto = tela::rotulo(pergunta, painel, 15);
     texto->setWordWrap(true);
     texto->setAlignment(Qt::AlignCenter);
-    sim = botao(language::lg(203), "btnSim", "TDrsButton", painel);
-    nao = botao(language::lg(204), "btnNao", "TDrsButtonVermelho", painel);
+    sim = tela::botao(comum::language::lg(203), "btnSim", "TDrsButton", painel);
+    nao = tela::botao(comum::language::lg(204), "btnNao", "TDrsButtonVermelho", painel);
     auto *botoes = new QHBoxLayout;
     botoes->setSpacing(1);
     botoes->addWidget(sim);

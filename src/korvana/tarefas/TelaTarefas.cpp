@@ -1,5 +1,6 @@
 #include "korvana/tarefas/TelaTarefas.h"
 
+#include "controls/Button.h"
 #include "platform/shell/Fonts.h"
 #include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
@@ -34,6 +35,24 @@ QLabel *rotulo(const QString &texto, QWidget *parent, int tamanho, bool negrito)
     cores.setColor(QPalette::WindowText, Tinta);
     label->setPalette(cores);
     return label;
+}
+
+QLabel *legenda(const QString &texto, QWidget *parent)
+{
+    QLabel *label = rotulo(texto, parent, 12);
+    QPalette cores = label->palette();
+    cores.setColor(QPalette::WindowText, Legenda);
+    label->setPalette(cores);
+    return label;
+}
+
+controls::Button *botao(const QString &texto, const char *nome, const char *look, QWidget *parent)
+{
+    auto *b = new controls::Button(texto, parent);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setStyle(QStringLiteral("skinClass"), QString::fromLatin1(look));
+    b->setHeight(40);
+    return b;
 }
 
 QLabel *aviso(const QString &texto, QWidget *parent)

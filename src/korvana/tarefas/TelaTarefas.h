@@ -9,6 +9,9 @@ class QRect;
 class QProgressBar;
 class QWidget;
 
+namespace controls {
+class Button;
+}
 namespace platform {
 class Value;
 class View;
@@ -28,6 +31,10 @@ inline const QColor Legenda(0x7F, 0x8C, 0x8D);
 QProgressBar *indicador(QWidget *parent);
 // A label of plain text (server and user data are never read as mark-up) in the screen's colours.
 QLabel *rotulo(const QString &texto, QWidget *parent, int tamanho = 14, bool negrito = false);
+// The grey caption of a field.
+QLabel *legenda(const QString &texto, QWidget *parent);
+// A button of the app, 40 high, in the look named.
+controls::Button *botao(const QString &texto, const char *nome, const char *look, QWidget *parent);
 // The notice of an empty list, centred, hidden at first.
 QLabel *aviso(const QString &texto, QWidget *parent);
 // In a list row: a grey caption followed by its value, on one line cut short with an ellipsis.

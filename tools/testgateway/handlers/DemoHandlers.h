@@ -12,7 +12,7 @@ class DemoData;
 // handlers/<folder>.cpp, which defines testgateway::handlers::<folder>(TestGateway &, const DemoData &) and there
 // registers the folder's methods with TestGateway::on(). Replies that a file can give need no code: a file
 // demo/<folder>.<metodo>.json is enough. A handler in code answers before the file of its method.
-#define KORVANA_DEMO_HANDLER_FOLDERS(X) X(tf_tarefa)
+#define KORVANA_DEMO_HANDLER_FOLDERS(X) X(tf_tarefa) X(projetos)
 
 namespace handlers {
 #define KORVANA_DEMO_HANDLER_DECLARATION(folder) void folder(testutil::TestGateway &gateway, const DemoData &demo);
