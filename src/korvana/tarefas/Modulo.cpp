@@ -76,6 +76,7 @@ Modulo::Modulo(QWidget *parent)
 
     auto *ordem = new QHBoxLayout;
     ordem->setContentsMargins(12, 8, 12, 8);
+    ordem->setSpacing(8);
     ordem->addWidget(tela::rotulo(QStringLiteral("Ordenar por"), vExterno));
     ordem->addWidget(cbxOrdernar, 1);
     auto *interno = new QVBoxLayout(vExterno);

@@ -409,6 +409,7 @@ void TarefaView::abreAcoes()
     platform::setOpacity(vExterno, 0.1);
     sList->setDataProviderArray(m_acoes);
     sList->clearSelection();
+    btnAcoes->hide();
     group->show();
     vgroup->show();
 }
@@ -416,6 +417,7 @@ void TarefaView::abreAcoes()
 void TarefaView::fechaAcoes()
 {
     group->hide();
+    btnAcoes->setVisible(vgroupCancelada->isHidden() && vgroupExecutada->isHidden());
     platform::setOpacity(vExterno, 1);
 }
 
@@ -423,12 +425,14 @@ void TarefaView::abreConfirmacao(QWidget *painel)
 {
     fechaAcoes();
     painel->show();
+    btnAcoes->hide();
 }
 
 void TarefaView::fechaConfirmacoes()
 {
     vgroupCancelada->hide();
     vgroupExecutada->hide();
+    btnAcoes->setVisible(group->isHidden());
 }
 
 void TarefaView::locSLAcao(const Value &escolhida)

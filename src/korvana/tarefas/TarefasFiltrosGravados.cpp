@@ -4,16 +4,43 @@
 #include "controls/ListSpark.h"
 #include "korvana/tarefas/Modulo.h"
 #include "korvana/tarefas/TelaTarefas.h"
+#include "platform/shell/Fonts.h"
 #include "platform/shell/ViewNavigator.h"
+#include "skins/LabelItemRenderer.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace korvana::tarefas {
 
 using platform::Value;
+
+namespace {
+
+// A filter by its name; the entry without a name, which the profile puts first, says that it filters nothing.
+class FiltroDetalhes : public skins::LabelItemRenderer
+{
+public:
+    FiltroDetalhes() { setLabelField(QStringLiteral("nome")); }
+
+protected:
+    void paintRecord(QPainter *painter, const QRect &rect, const Value &record,
+                     const QStyleOptionViewItem &option) const override
+    {
+        if (!record[u"nome"].toText().isEmpty()) {
+            LabelItemRenderer::paintRecord(painter, rect, record, option);
+            return;
+        }
+        painter->setFont(platform::Fonts::font(14));
+        painter->setPen(tela::Legenda);
+        drawLine(painter, rect.adjusted(8, 0, -8, 0), QStringLiteral("(sem filtro)"));
+    }
+};
+
+} // namespace
 
 TarefasFiltrosGravados::TarefasFiltrosGravados(QWidget *parent)
     : View(parent)
@@ -27,7 +54,7 @@ TarefasFiltrosGravados::TarefasFiltrosGravados(QWidget *parent)
     tela::fundoBranco(this);
     vExterno->setObjectName(QStringLiteral("vExterno"));
     listFiltros->setObjectName(QStringLiteral("listFiltros"));
-    listFiltros->setLabelField(QStringLiteral("nome"));
+    listFiltros->setItemRenderer(new FiltroDetalhes);
     noScraps->setObjectName(QStringLiteral("noScraps"));
     line->setObjectName(QStringLiteral("line"));
     line->setFrameShape(QFrame::HLine);

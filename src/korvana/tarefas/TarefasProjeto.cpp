@@ -13,6 +13,7 @@
 #include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableScrollBar.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -71,11 +72,14 @@ TarefasProjeto::TarefasProjeto(QWidget *parent)
     // A click, once the box has changed, asks for every status.
     connect(chkMostrarTodos, &QCheckBox::clicked, this, [this] { pblCarregar(QString()); });
 
-    auto *botoes = new QHBoxLayout;
+    // Two by two, so that each caption fits a phone's width.
+    auto *botoes = new QGridLayout;
     botoes->setContentsMargins(12, 8, 12, 4);
     botoes->setSpacing(6);
-    for (controls::Button *b : {btnAtivos, btnPausados, btnConcluidos, btnCancelados})
-        botoes->addWidget(b);
+    botoes->addWidget(btnAtivos, 0, 0);
+    botoes->addWidget(btnPausados, 0, 1);
+    botoes->addWidget(btnConcluidos, 1, 0);
+    botoes->addWidget(btnCancelados, 1, 1);
     auto *linhaTodos = new QHBoxLayout(hMostrarTodos);
     linhaTodos->setContentsMargins(12, 4, 12, 4);
     linhaTodos->addWidget(chkMostrarTodos);

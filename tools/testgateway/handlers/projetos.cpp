@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
 
 namespace testgateway::handlers {
 
@@ -65,7 +66,10 @@ bool participa(const Projeto &p, const Value &usuario)
 
 qint64 dia(int deslocamento)
 {
-    return QDateTime(QDate::currentDate().addDays(deslocamento), QTime(0, 0)).toSecsSinceEpoch();
+    // Midnight in the demo profile's zone (UTC-3).
+    const QTimeZone zona(-10800);
+    return QDateTime(QDateTime::currentDateTimeUtc().toTimeZone(zona).date().addDays(deslocamento), QTime(0, 0), zona)
+        .toSecsSinceEpoch();
 }
 
 Value linha(const Projeto &p)

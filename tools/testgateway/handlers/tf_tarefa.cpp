@@ -1,7 +1,8 @@
 // The demo's tasks: the signed-in user's pending and delegated tasks, the lists of the saved task filters and one
 // task's details, in every state (unread, read, late, due today, ahead, repeating, executed, cancelled) and every
 // role (recipient, sender, both, neither). Dates are set from the moment the gateway starts, so the lists show the
-// same mix of states whenever the demo runs. An update changes the task for the rest of the run.
+// same mix of states whenever the demo runs, in the demo profile's zone (UTC-3), so the times read as they were
+// set. An update changes the task for the rest of the run.
 
 #include "testgateway/DemoData.h"
 #include "testgateway/TestGateway.h"
@@ -9,6 +10,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <memory>
@@ -23,8 +25,8 @@ namespace {
 
 constexpr qint64 Dia = 86400;
 
-// The user the demo account signs in as.
-const Value Usuario("7");
+// The zone of the demo profile.
+const QTimeZone Zona(-10800);
 
 struct Agenda
 {
@@ -101,8 +103,8 @@ bool envolve(const Value &tarefa, const Value &usuario)
 // The scheduled moment, for the filters of late tasks and tasks due today.
 qint64 momento(const Value &tarefa)
 {
-    const QDate dia = QDateTime::fromSecsSinceEpoch(tarefa["dtagendamento"].toInt()).date();
-    return QDateTime(dia, QTime(int(tarefa["agendahora"].toInt()), int(tarefa["agendaminuto"].toInt())))
+    const QDate dia = QDateTime::fromSecsSinceEpoch(tarefa["dtagendamento"].toInt(), Zona).date();
+    return QDateTime(dia, QTime(int(tarefa["agendahora"].toInt()), int(tarefa["agendaminuto"].toInt())), Zona)
         .toSecsSinceEpoch();
 }
 
@@ -112,10 +114,10 @@ public:
     Tarefas()
     {
         const qint64 agora = QDateTime::currentSecsSinceEpoch();
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = QDateTime::currentDateTimeUtc().toTimeZone(Zona).date();
         for (const Modelo &m : Modelos) {
             const QDate dia = hoje.addDays(m.agenda.dias);
-            const qint64 agendada = QDateTime(dia, QTime(m.agenda.hora, m.agenda.minuto)).toSecsSinceEpoch();
+            const qint64 agendada = QDateTime(dia, QTime(m.agenda.hora, m.agenda.minuto), Zona).toSecsSinceEpoch();
             const auto haDias = [agora](int dias) {
                 return dias < 0 ? qint64(0) : agora - dias * Dia - 3600;
             };
@@ -208,7 +210,7 @@ void tf_tarefa(TestGateway &gateway, const DemoData &)
 
     gateway.on("tf_tarefa.getFiltro", [tarefas](const Value &pedido) {
         const qint64 agora = QDateTime::currentSecsSinceEpoch();
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = QDateTime::currentDateTimeUtc().toTimeZone(Zona).date();
         const qint64 filtro = pedido["codfiltro"].toInt();
         return GatewayReply::success(tarefas->lista(pedido, [&](const Value &t) {
             switch (filtro) {
@@ -217,7 +219,7 @@ void tf_tarefa(TestGateway &gateway, const DemoData &)
             case 21: // late
                 return aberta(t) && momento(t) < agora;
             case 22: // due today
-                return aberta(t) && QDateTime::fromSecsSinceEpoch(t["dtagendamento"].toInt()).date() == hoje;
+                return aberta(t) && QDateTime::fromSecsSinceEpoch(t["dtagendamento"].toInt(), Zona).date() == hoje;
             case 23: // closed
                 return !aberta(t);
             }
