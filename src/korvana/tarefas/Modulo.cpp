@@ -11,7 +11,6 @@
 #include "korvana/tarefas/TarefasDetalhes.h"
 #include "korvana/tarefas/TelaTarefas.h"
 #include "platform/shell/RecordList.h"
-#include "skins/SkinnableScrollBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,7 +57,7 @@ Modulo::Modulo(QWidget *parent)
     , cbxOrdernar(new controls::ComboBox(vExterno))
     , bi(tela::indicador(this))
     , hLabel(tela::aviso(QStringLiteral("Nenhuma tarefa encontrada."), vExterno))
-    , listTarefas(new platform::RecordList(vExterno))
+    , listTarefas(tela::lista("listTarefas", new TarefasDetalhes, vExterno))
 {
     tela::fundoBranco(this);
     vExterno->setObjectName(QStringLiteral("vExterno"));
@@ -68,10 +67,6 @@ Modulo::Modulo(QWidget *parent)
     cbxOrdernar->setUseCursor(false);
     cbxOrdernar->setDataProviderArray(entradasOrdem());
 
-    listTarefas->setObjectName(QStringLiteral("listTarefas"));
-    listTarefas->setItemRenderer(new TarefasDetalhes);
-    listTarefas->setVerticalScrollBar(new skins::SkinnableScrollBar(Qt::Vertical));
-    listTarefas->setFrameShape(QFrame::NoFrame);
     listTarefas->setList(vazia());
 
     auto *ordem = new QHBoxLayout;

@@ -7,7 +7,6 @@
 #include "korvana/tarefas/TarefasAlertasDetalhes.h"
 #include "korvana/tarefas/TelaTarefas.h"
 #include "platform/shell/RecordList.h"
-#include "skins/SkinnableScrollBar.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -22,16 +21,12 @@ TarefasAlertas::TarefasAlertas(QWidget *parent)
     , vExterno(new QWidget(this))
     , bi(tela::indicador(this))
     , lblVazio(tela::aviso(QStringLiteral("Nenhum alerta de tarefa."), vExterno))
-    , listTarefas(new platform::RecordList(vExterno))
+    , listTarefas(tela::lista("listTarefas", new TarefasAlertasDetalhes, vExterno))
 {
     setTitle(QStringLiteral("Alertas de Tarefas"));
     tela::fundoBranco(this);
     vExterno->setObjectName(QStringLiteral("vExterno"));
     lblVazio->setObjectName(QStringLiteral("lblVazio"));
-    listTarefas->setObjectName(QStringLiteral("listTarefas"));
-    listTarefas->setItemRenderer(new TarefasAlertasDetalhes);
-    listTarefas->setVerticalScrollBar(new skins::SkinnableScrollBar(Qt::Vertical));
-    listTarefas->setFrameShape(QFrame::NoFrame);
 
     auto *interno = new QVBoxLayout(vExterno);
     interno->setContentsMargins(0, 0, 0, 0);

@@ -11,7 +11,6 @@
 #include "korvana/tarefas/TelaTarefas.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/ViewNavigator.h"
-#include "skins/SkinnableScrollBar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,7 +41,7 @@ TarefasProjeto::TarefasProjeto(QWidget *parent)
     , hMostrarTodos(new QWidget(vExterno))
     , chkMostrarTodos(new CheckBox(QStringLiteral("Mostrar todos os projetos"), hMostrarTodos))
     , noScraps(tela::aviso(QStringLiteral("Nenhum projeto encontrado."), vExterno))
-    , listProjetos(new platform::RecordList(vExterno))
+    , listProjetos(tela::lista("listProjetos", new ProjetosDetalhes, vExterno))
 {
     setTitle(QStringLiteral("Projetos"));
     tela::fundoBranco(this);
@@ -50,10 +49,6 @@ TarefasProjeto::TarefasProjeto(QWidget *parent)
     hMostrarTodos->setObjectName(QStringLiteral("hMostrarTodos"));
     chkMostrarTodos->setObjectName(QStringLiteral("chkMostrarTodos"));
     noScraps->setObjectName(QStringLiteral("noScraps"));
-    listProjetos->setObjectName(QStringLiteral("listProjetos"));
-    listProjetos->setItemRenderer(new ProjetosDetalhes);
-    listProjetos->setVerticalScrollBar(new skins::SkinnableScrollBar(Qt::Vertical));
-    listProjetos->setFrameShape(QFrame::NoFrame);
 
     const auto botao = [this](const char *nome, const char *look, const QString &legenda, const char *estado) {
         auto *b = new controls::Button(legenda, vExterno);

@@ -2,8 +2,10 @@
 
 #include "controls/Button.h"
 #include "platform/shell/Fonts.h"
+#include "platform/shell/RecordList.h"
 #include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
+#include "skins/SkinnableScrollBar.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -35,6 +37,16 @@ QLabel *rotulo(const QString &texto, QWidget *parent, int tamanho, bool negrito)
     cores.setColor(QPalette::WindowText, Tinta);
     label->setPalette(cores);
     return label;
+}
+
+platform::RecordList *lista(const char *nome, platform::ItemRenderer *renderer, QWidget *parent)
+{
+    auto *lista = new platform::RecordList(parent);
+    lista->setObjectName(QString::fromLatin1(nome));
+    lista->setItemRenderer(renderer);
+    lista->setVerticalScrollBar(new skins::SkinnableScrollBar(Qt::Vertical));
+    lista->setFrameShape(QFrame::NoFrame);
+    return lista;
 }
 
 QLabel *legenda(const QString &texto, QWidget *parent)

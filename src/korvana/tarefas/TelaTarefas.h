@@ -13,6 +13,8 @@ namespace controls {
 class Button;
 }
 namespace platform {
+class ItemRenderer;
+class RecordList;
 class Value;
 class View;
 } // namespace platform
@@ -31,6 +33,8 @@ inline const QColor Legenda(0x7F, 0x8C, 0x8D);
 QProgressBar *indicador(QWidget *parent);
 // A label of plain text (server and user data are never read as mark-up) in the screen's colours.
 QLabel *rotulo(const QString &texto, QWidget *parent, int tamanho = 14, bool negrito = false);
+// A list of records drawn by the renderer given (which it takes), with the app's scroll bar and no frame.
+platform::RecordList *lista(const char *nome, platform::ItemRenderer *renderer, QWidget *parent);
 // The grey caption of a field.
 QLabel *legenda(const QString &texto, QWidget *parent);
 // A button of the app, 40 high, in the look named.
