@@ -3,14 +3,14 @@
 #include "korvana/KorvanaMobile.h"
 #include "platform/device/Device.h"
 #include "support/ValueTestUtils.h"
-#include "support/ZonaDoAparelho.h"
 
 #include <QtTest/QtTest>
+
+#include <ctime>
 
 using comum::DataHora;
 using platform::Device;
 using platform::Value;
-using testutil::ZonaDoAparelho;
 
 namespace {
 
@@ -18,6 +18,31 @@ namespace {
 constexpr qint64 Instante = 1700000000;
 // 22 July 2023, summer time in Europe.
 constexpr qint64 InstanteVerao = 1690000000;
+
+// Puts the process in another device zone for the life of the object.
+class ZonaDoAparelho
+{
+public:
+    explicit ZonaDoAparelho(const QByteArray &zona)
+        : m_anterior(qgetenv("TZ"))
+        , m_tinha(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zona);
+        tzset();
+    }
+    ~ZonaDoAparelho()
+    {
+        if (m_tinha)
+            qputenv("TZ", m_anterior);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_anterior;
+    bool m_tinha;
+};
 
 } // namespace
 
