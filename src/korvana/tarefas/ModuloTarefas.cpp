@@ -1,7 +1,14 @@
 #include "korvana/tarefas/ModuloTarefas.h"
 
 #include "korvana/Modulo.h"
-#include "korvana/StandInView.h"
+#include "korvana/tarefas/Modulo.h"
+#include "korvana/tarefas/TarefaView.h"
+#include "korvana/tarefas/TarefasAlertas.h"
+#include "korvana/tarefas/TarefasFiltrosGravados.h"
+#include "korvana/tarefas/TarefasMenu.h"
+#include "korvana/tarefas/TarefasProjeto.h"
+#include "korvana/tarefas/TarefasProjetoForm.h"
+#include "platform/shell/ViewRegistry.h"
 
 namespace korvana::tarefas {
 
@@ -9,13 +16,18 @@ using platform::Value;
 
 void registerViews(platform::ViewRegistry &registry)
 {
-    StandInView::registerAll(
-        registry, {QStringLiteral("TarefasMenu"), QStringLiteral("TarefasAlertas"), QStringLiteral("TarefaView")});
+    registry.registerView<TarefasMenu>(QStringLiteral("TarefasMenu"));
+    registry.registerView<Modulo>(Modulo::NomeTela);
+    registry.registerView<TarefasFiltrosGravados>(QStringLiteral("TarefasFiltrosGravados"));
+    registry.registerView<TarefaView>(QStringLiteral("TarefaView"));
+    registry.registerView<TarefasAlertas>(QStringLiteral("TarefasAlertas"));
+    registry.registerView<TarefasProjeto>(QStringLiteral("TarefasProjeto"));
+    registry.registerView<TarefasProjetoForm>(QStringLiteral("TarefasProjetoForm"));
 }
 
-const Modulo &modulo()
+const korvana::Modulo &modulo()
 {
-    static const Modulo m{
+    static const korvana::Modulo m{
         .nome = QStringLiteral("tarefas"),
         .registerViews = &registerViews,
         .recursos = {QStringLiteral("t")},

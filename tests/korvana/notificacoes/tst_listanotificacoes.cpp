@@ -76,7 +76,8 @@ private slots:
         app().show();
         QVERIFY(QTest::qWaitForWindowExposed(&app()));
         QCoreApplication::processEvents();
-        fx->signIn();
+        // A user who may open tasks: the task view tests that right itself and closes for anyone else.
+        fx->signIn(json(R"({"codusuario": "51", "codgrupoacesso": 7, "apelido": "Ana", "tf_codtipo": "1"})"));
     }
 
     // The list asks once, with the user's code, and shows the entries as rows in the order received; a lone record

@@ -16,7 +16,9 @@ class DemoData;
 #define KORVANA_DEMO_HANDLER_FOLDERS(X)                                                                                \
     X(recados)                                                                                                         \
     X(hd_ticket)                                                                                                       \
-    X(solicitacao_ticket)
+    X(solicitacao_ticket)                                                                                              \
+    X(tf_tarefa)                                                                                                       \
+    X(projetos)
 
 namespace handlers {
 #define KORVANA_DEMO_HANDLER_DECLARATION(folder) void folder(testutil::TestGateway &gateway, const DemoData &demo);
