@@ -17,7 +17,6 @@
 #include "support/DemoAccount.h"
 #include "support/GuiTest.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QtTest/QtTest>
@@ -38,8 +37,6 @@ public:
     { }
 
 private:
-    int passo = 0;
-
     platform::ViewNavigator *nav() { return app().navigator(); }
     QString topo() { return nav()->classNames().constLast(); }
     platform::View *tela() { return app().activeView(); }
@@ -48,16 +45,7 @@ private:
     {
         return tela()->findChild<W *>(nome);
     }
-    void foto(const QString &nome)
-    {
-        const QString pasta = qEnvironmentVariable("KORVANA_SCREENS_DIR");
-        if (pasta.isEmpty() || !QDir().mkpath(pasta))
-            return;
-        // Only for the picture: the screen's layout and painting settle first.
-        QTest::qWait(200);
-        app().grab().save(
-            QDir(pasta).filePath(QStringLiteral("servico-%1-%2.png").arg(++passo, 2, 10, QChar('0')).arg(nome)));
-    }
+    void foto(const QString &nome) { GuiTest::foto("servico", nome, 2); }
     void espera()
     {
         QCoreApplication::processEvents();
