@@ -3,6 +3,8 @@
 #include "controls/CheckBoxList.h"
 #include "controls/FiltroCheckList.h"
 #include "platform/shell/ModalPopup.h"
+#include "platform/shell/NavigatorApplication.h"
+#include "platform/shell/ViewNavigator.h"
 #include "platform/shell/Opacity.h"
 #include "skins/SkinnableRadioButton.h"
 #include "support/AppFixture.h"
@@ -181,6 +183,19 @@ private slots:
         QCOMPARE(m_filtro->pblGetResultadoTodos(), QString("O;1;3"));
         QCOMPARE(m_filtro->pblGetResultado(), QString("O;1;3"));
         QCOMPARE(m_filtro->pblGetResultado(true), QString("D;2"));
+    }
+
+    // Leaving the screen with the pop-up open takes filter and pop-up along, and nothing is reported.
+    void leavingTheScreenWithThePopupOpen()
+    {
+        QPointer<FiltroCheckListPop> popup = abre();
+        QPointer<FiltroCheckList> filtro = m_filtro;
+        QVERIFY(m_tela->app().navigator()->pushView("Outra"));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!filtro);
+        QVERIFY(!popup);
+        QVERIFY(m_eventos.isEmpty());
     }
 
     void theChoicesComeBackFromTheLastPopup()
