@@ -1,9 +1,10 @@
-// Renders every icon, the module tiles, the chrome, the button looks and the input controls to one PNG for a person
-// to look at:
+// Renders every icon, the module tiles, the chrome, the button looks, the input controls and the search filters to
+// one PNG for a person to look at:
 // korvana-contactsheet [out.png]
 #include "ChromeSheet.h"
 #include "ContactSheet.h"
 #include "ControlSheet.h"
+#include "FilterSheet.h"
 #include "IconSheet.h"
 #include "TileSheet.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     contactsheet::addTileSections(sheet);
     contactsheet::addChromeSections(sheet);
     contactsheet::addControlSections(sheet);
+    contactsheet::addFilterSections(sheet);
 
     QTextStream err(stderr);
     if (!sheet.render().save(out)) {
