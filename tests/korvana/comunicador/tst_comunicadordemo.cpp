@@ -3,7 +3,6 @@
 #include "controls/TextArea.h"
 #include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
-#include "korvana/Login.h"
 #include "korvana/comunicador/Chat.h"
 #include "korvana/comunicador/ComunicadorView.h"
 #include "korvana/comunicador/JanelaView.h"
@@ -12,12 +11,11 @@
 #include "platform/shell/RecordListModel.h"
 #include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
-#include "support/DemoAccount.h"
 #include "support/DemoGatewayProcess.h"
 #include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
+#include "tst_demoutil.h"
 
-#include <QLineEdit>
 #include <QtTest/QtTest>
 
 using korvana::comunicador::Chat;
@@ -86,13 +84,7 @@ private slots:
         app().isTablet = false;
         app().resize(360, 640);
         app().show();
-        const testutil::DemoAccount conta = testutil::demoAccount();
-        auto *login = dynamic_cast<korvana::Login *>(ativa());
-        QVERIFY(login);
-        login->findChild<QLineEdit *>("edtEmail")->setText(conta.email);
-        login->findChild<QLineEdit *>("edtSigla")->setText(conta.sigla);
-        login->pblLoginSistema(Value::record({{"email", conta.email}, {"senha", conta.senhaMd5}}));
-        QTRY_COMPARE(app().navigator()->classNames(), QStringList({"Login", "MenuView"}));
+        QVERIFY(chatteste::entraComContaDemo(app()));
 
         // The demo's chat server with its co-worker, on a port of the test's own.
         testutil::DemoGatewayProcess servidor(
