@@ -15,6 +15,7 @@
 #include "platform/shell/RecordListModel.h"
 #include "platform/wire/Callback.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,7 +40,7 @@ JanelaView::JanelaView(QWidget *parent)
     boxMensagens->setItemRenderer(new MensagemRenderer);
     boxMensagens->setSelectionMode(QAbstractItemView::NoSelection);
     boxMensagens->setStyleSheet(QStringLiteral("QListView { background: %1; }").arg(MensagemRenderer::Fundo.name()));
-    boxMensagens->setList(m_baloes);
+    boxMensagens->setList(m_mostrados);
 
     txtMensagem->setObjectName(QStringLiteral("txtMensagem"));
     txtMensagem->setTextPrompt(QStringLiteral("Mensagem"));
@@ -97,12 +98,19 @@ void JanelaView::creationComplete()
     const Value entrada = data();
     const QString idjanela = entrada[u"idjanela"].toText();
     setTitle(entrada[u"nomeoperador"].toText());
+    const bool pendentes = entrada[u"msgnova"].truthy();
+    // With pending messages to follow, the list is shown once, with them.
+    m_listaAgendada = pendentes;
     const Value historico = model->mensagens(idjanela);
     for (const Value &registro : historico.items())
         mostrarMensagem(registro);
     model->setJanelaAtiva(idjanela);
-    if (entrada[u"msgnova"].truthy()) {
-        platform::callLater(this, [this] { mostraPendentes(); });
+    if (pendentes) {
+        platform::callLater(this, [this] {
+            m_listaAgendada = false;
+            mostraPendentes();
+            agendaLista();
+        });
         limpaMarcas();
     }
     const auto enquantoNaTela = [this](auto metodo) {
@@ -154,6 +162,7 @@ void JanelaView::mostrarMensagem(const Value &registro)
         if (linha != m_linhas.cend()) {
             Value balao = m_baloes[*linha];
             Mensagem::mostrarMensagem(balao, registro);
+            // A bubble still to come into the list is drawn fresh when it does.
             boxMensagens->records()->refreshRow(*linha);
         } else {
             if (!id.isEmpty())
@@ -181,8 +190,22 @@ void JanelaView::agendaLista()
     m_listaAgendada = true;
     platform::callLater(this, [this] {
         m_listaAgendada = false;
+        // New bubbles join the list as far as they are measured within one frame's share; a burst goes on in the
+        // next turns, so that the window keeps drawing while it comes.
+        QElapsedTimer tempo;
+        tempo.start();
+        const int largura = boxMensagens->viewport()->width();
+        const qsizetype antes = m_mostrados.size();
+        while (m_mostrados.size() < m_baloes.size()
+               && (m_mostrados.size() == antes || tempo.elapsed() < OrcamentoQuadroMs)) {
+            const Value balao = m_baloes[m_mostrados.size()];
+            MensagemRenderer::retangulo(balao, largura);
+            m_mostrados.append(balao);
+        }
         boxMensagens->records()->refresh();
         boxMensagens->scrollToBottom();
+        if (m_mostrados.size() < m_baloes.size())
+            agendaLista();
     });
 }
 

@@ -39,8 +39,11 @@ public:
     // How long a typing signal shows, in ms; tests shorten it.
     static inline int tempoDigitando = 10000;
 
-    // The bubbles, in order (each a Mensagem record).
+    // The bubbles, in order (each a Mensagem record), and those of them that the list shows already.
     platform::Value baloes() const { return m_baloes; }
+    platform::Value mostrados() const { return m_mostrados; }
+    // The share of a frame in which new bubbles are measured for the list, in ms.
+    static constexpr int OrcamentoQuadroMs = 20;
     // The last text sent from this window, trimmed and as typed.
     QString mensagemAnterior() const { return m_mensagemAnterior; }
 
@@ -69,6 +72,7 @@ private:
     QTimer *timerDigitando;
     QString m_mensagemAnterior;
     platform::Value m_baloes = platform::Value::list();
+    platform::Value m_mostrados = platform::Value::list();
     // The row of each bubble, by its message id.
     QHash<QString, int> m_linhas;
     bool m_listaAgendada = false;

@@ -87,16 +87,19 @@ struct Medidas
     QSize balao;
 };
 
-Medidas mede(const Value &registro, int largura)
+// `comTexto`: also the text, which a drawing needs and a measure does not.
+Medidas mede(const Value &registro, int largura, bool comTexto = true)
 {
     Value balao = registro;
     Medidas m;
-    m.texto = Mensagem::textoVisivel(balao[u"mensagem"][u"mensagem"].toText());
     if (balao[u"_largura"].toInt() == largura && balao.has(u"_w")) {
         m.tamanhoTexto = QSizeF(balao[u"_wt"].toNumber(), balao[u"_ht"].toNumber());
         m.balao = QSize(int(balao[u"_w"].toInt()), int(balao[u"_h"].toInt()));
+        if (comTexto)
+            m.texto = Mensagem::textoVisivel(balao[u"mensagem"][u"mensagem"].toText());
         return m;
     }
+    m.texto = Mensagem::textoVisivel(balao[u"mensagem"][u"mensagem"].toText());
     const int status = proprio(balao) ? Mensagem::LarguraStatus : 0;
     const int util = std::max(40, largura - padLeft(balao) - padRight(balao) - 2 * MargemH);
     QTextLayout layout;
@@ -233,12 +236,12 @@ MensagemRenderer::MensagemRenderer(QObject *parent)
 
 QRect MensagemRenderer::retangulo(const Value &balao, int largura)
 {
-    return retanguloDe(balao, mede(balao, largura).balao, largura);
+    return retanguloDe(balao, mede(balao, largura, false).balao, largura);
 }
 
 int MensagemRenderer::recordHeight(const Value &record, int width) const
 {
-    return mede(record, width).balao.height() + Espaco;
+    return mede(record, width, false).balao.height() + Espaco;
 }
 
 void MensagemRenderer::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -234,6 +234,20 @@ private slots:
         QCOMPARE(j->findChild<QLabel *>("lblOperador")->text(), QString());
     }
 
+    // A burst comes into the list over as many turns as its measuring takes, every message once and in order.
+    void burstShownWhole()
+    {
+        JanelaView *j = janela();
+        constexpr int Quantas = 400;
+        for (int i = 0; i < Quantas; ++i)
+            modelo().onEnviadoFromOperador(dele(QString::number(i), QString("mensagem número %1 de uma rajada").arg(i)));
+        QCOMPARE(j->baloes().size(), Quantas);
+        QTRY_COMPARE(j->mostrados().size(), Quantas);
+        QCOMPARE(caixa(j)->count(), Quantas);
+        for (int i = 0; i < Quantas; ++i)
+            QCOMPARE(j->mostrados()[i]["idmensagem"], Value(QString::number(i)));
+    }
+
     // A window taken off the screen acts on nothing more, before it is deleted and after.
     void leftWindowHearsNothing()
     {
