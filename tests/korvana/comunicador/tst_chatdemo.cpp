@@ -1,15 +1,13 @@
 #include "korvana/ChatState.h"
 #include "korvana/KorvanaMobile.h"
-#include "korvana/Login.h"
 #include "korvana/comunicador/Chat.h"
 #include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
-#include "support/DemoAccount.h"
 #include "support/DemoGatewayProcess.h"
 #include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
+#include "tst_demoutil.h"
 
-#include <QLineEdit>
 #include <QtTest/QtTest>
 
 using korvana::comunicador::Chat;
@@ -37,13 +35,7 @@ private slots:
 
     void demoUserConnects()
     {
-        const testutil::DemoAccount conta = testutil::demoAccount();
-        auto *login = dynamic_cast<korvana::Login *>(app().activeView());
-        QVERIFY(login);
-        login->findChild<QLineEdit *>("edtEmail")->setText(conta.email);
-        login->findChild<QLineEdit *>("edtSigla")->setText(conta.sigla);
-        login->pblLoginSistema(Value::record({{"email", conta.email}, {"senha", conta.senhaMd5}}));
-        QTRY_COMPARE(app().navigator()->classNames(), QStringList({"Login", "MenuView"}));
+        QVERIFY(chatteste::entraComContaDemo(app()));
         QVERIFY(Chat::socket && !Chat::fms);
         QCOMPARE(Chat::socket->host(), QString("127.0.0.1"));
         QCOMPARE(Chat::socket->port(), 5222);
