@@ -2,11 +2,10 @@
 #include "controls/Button.h"
 #include "controls/ComboBox.h"
 #include "controls/TextArea.h"
-#include "korvana/BlinkTimer.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/Login.h"
 #include "korvana/MenuView.h"
-#include "korvana/ModuleAlerts.h"
+#include "platform/device/AppLifecycle.h"
 #include "platform/device/Screen.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/RecordListModel.h"
@@ -107,6 +106,15 @@ private:
         while (topo() != QLatin1StringView("MenuView"))
             QVERIFY(nav()->popView());
     }
+    // The app comes back to the front: the notifications waiting show, and back from them is the menu.
+    void notificacoes()
+    {
+        app().lifecycle()->notifyActivated();
+        QTRY_COMPARE(topo(), QString("ListaNotificacoes"));
+        espera();
+        QTest::mouseClick(app().btnVoltar(), Qt::LeftButton);
+        QTRY_COMPARE(topo(), QString("MenuView"));
+    }
     skins::SkinnableButton *tile(const char *nome) { return tela()->findChild<skins::SkinnableButton *>(nome); }
 
 private slots:
@@ -196,9 +204,10 @@ private slots:
         QVERIFY(QRegularExpression("^Mostrando <b>1 - \\d+</b> de <b>\\d+</b>$").match(contador()).hasMatch());
         foto("urgent-tickets");
 
-        // The alerts, while the help desk blinks: the unread ones, then a pull-down brings the rest on top.
+        // The alerts: coming back to the app brings the waiting notifications, and the help desk blinks for its own;
+        // its tile then opens the unread alerts, and a pull-down brings the rest on top.
         menu();
-        app().alertas().timer("helpdesk")->start();
+        notificacoes();
         QTRY_COMPARE(tile("btnHelpDeskpp")->skinClass(), QString("TDrsHelpDeskAlerta"));
         toca(tile("btnHelpDeskpp"));
         espera();
@@ -257,7 +266,7 @@ private slots:
         foto("concluded-requests");
 
         menu();
-        app().alertas().timer("solicitacao")->start();
+        notificacoes();
         QTRY_COMPARE(tile("btnSolicitaopp")->skinClass(), QString("TDrsSolicitacaoAlerta"));
         toca(tile("btnSolicitaopp"));
         espera();
