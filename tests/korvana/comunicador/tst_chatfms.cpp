@@ -273,11 +273,13 @@ private slots:
     void connectedOnAnotherComputer()
     {
         QVERIFY(app().navigator()->pushView(QStringLiteral("MenuView")));
-        MediaServerClient *cliente = conecta();
-        QVERIFY(cliente);
-        cliente->call("onOperadorConectou", {json(R"({"codusuario":60,"nome":"Bia"})")});
+        MediaConnection bia;
+        QVERIFY(colega(bia, R"({"sigla":"acme","codusuario":60,"nome":"Bia"})"));
+        QVERIFY(conecta());
         QTRY_COMPARE(chat().dpColaboradores.size(), 1);
-        cliente->call("onOperadorConectouOutroComputador", {json(R"({"codusuario":"12"})")});
+        // The same user, from another computer.
+        MediaConnection outro;
+        QVERIFY(colega(outro, R"({"sigla":"acme","codusuario":"12","nome":"Ana Souza"})"));
         QTRY_VERIFY(!online());
         QVERIFY(chat().aOperadores.isNull());
         QVERIFY(chat().dpColaboradores.isNull() || chat().dpColaboradores.isEmptyList());
@@ -287,7 +289,7 @@ private slots:
         QCOMPARE(caixas[0].tipo, 1000);
         QVERIFY(!fms->reconectarOnError());
         QTest::qWait(Reconexao * 2);
-        QVERIFY(server->clients().isEmpty());
+        QCOMPARE(server->clients().size(), 2); // Bia and the other computer
         QVERIFY(!online());
     }
 
