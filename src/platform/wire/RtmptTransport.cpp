@@ -73,8 +73,11 @@ void endClosings()
     for (const QPointer<QNetworkAccessManager> &manager : std::exchange(closingManagers(), {})) {
         if (!manager)
             continue;
-        for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>())
+        for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>()) {
+            // An aborted step must not post the next one.
+            QObject::disconnect(reply, nullptr, manager, nullptr);
             reply->abort();
+        }
         delete manager.data();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -256,8 +256,11 @@ private slots:
         cria(false);
         QTest::qWait(KeepAlive * 2);
         QVERIFY(server->calls().empty());
+        QElapsedTimer relogio;
+        relogio.start();
         fms->pblConectar();
         QTRY_VERIFY(server->callsOf("sinalizarConectado").size() >= 3);
+        QVERIFY2(relogio.elapsed() >= 3 * KeepAlive * 9 / 10, qPrintable(QString::number(relogio.elapsed())));
         const auto sinais = server->callsOf("sinalizarConectado");
         QCOMPARE(sinais.front().arguments.size(), size_t(0));
 
