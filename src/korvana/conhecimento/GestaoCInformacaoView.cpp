@@ -80,6 +80,7 @@ GestaoCInformacaoHTML::GestaoCInformacaoHTML(QWidget *parent)
     webView->setFrameShape(QFrame::NoFrame);
     webView->setFont(platform::Fonts::font(15));
     webView->page()->setDefaultStyleSheet(QStringLiteral("body { color: #516270; }"));
+    webView->page()->setDocumentMargin(12);
     pinta(webView);
     conteudo->addWidget(webView, 1);
     connect(webView, &platform::HtmlView::linkActivated, this, &abreLink);

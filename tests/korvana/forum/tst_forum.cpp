@@ -262,6 +262,15 @@ private slots:
         const Value pedido = gw.requestsTo("forum.getInteracoes").constLast();
         QCOMPARE(pedido["minlimit"], Value(0));
         QCOMPARE(pedido["codtopico"], Value(5));
+
+        // With rows listed, a refresh skips those it holds (the page's own count answers for the total).
+        auto *view = qobject_cast<ForumItemsView *>(tela());
+        QVERIFY(view);
+        responde("forum.getInteracoes", json(R"({"interacoes": [{"coditem": "D"}, {"coditem": "A"}, {"coditem": "E"}]})"));
+        view->pblCarregaForumItemNovos();
+        espera();
+        QCOMPARE(campo(lista("forumItemsList")->list(), "coditem"), QStringList({"E", "D", "C", "B", "A"}));
+        QCOMPARE(parte<platform::RichLabel>("lblContador")->text(), QString("Mostrando <b>1 - 5</b> de <b>5</b>"));
     }
 
     // What a row shows of an interaction.
