@@ -19,7 +19,8 @@ class DemoData;
     X(solicitacao_ticket)                                                                                              \
     X(tf_tarefa)                                                                                                       \
     X(projetos)                                                                                                        \
-    X(login)
+    X(login)                                                                                                           \
+    X(forum)
 
 namespace handlers {
 #define KORVANA_DEMO_HANDLER_DECLARATION(folder) void folder(testutil::TestGateway &gateway, const DemoData &demo);
