@@ -27,15 +27,31 @@ bool SkinnableComponent::setSkinClass(const QString &className)
 {
     if (className == m_skinClass && m_skin)
         return false;
-    Skin *skin = SkinRegistry::instance().create(className);
-    if (!skin) {
-        qWarning("No look class is named \"%s\"", qPrintable(className));
-        return false;
+    Skin *skin = nullptr;
+    if (m_spare && m_spare->skinClass() == className) {
+        // Back to the look worn before: it is built already.
+        skin = m_spare;
+    } else {
+        skin = SkinRegistry::instance().create(className);
+        if (!skin) {
+            qWarning("No look class is named \"%s\"", qPrintable(className));
+            return false;
+        }
+        delete m_spare.data();
     }
-    delete m_skin.data();
+    // The look worn until now is kept, hidden, for a host that alternates between two looks.
+    m_spare = m_skin;
+    if (m_spare)
+        m_spare->hide();
     m_skin = skin;
     m_skinClass = className;
-    skin->attach(m_self);
+    if (skin->host()) {
+        skin->setGeometry(m_self->rect());
+        skin->show();
+        skin->raise();
+    } else {
+        skin->attach(m_self);
+    }
     skinAttached(skin);
     invalidateSkinState();
     m_self->updateGeometry();
@@ -60,8 +76,10 @@ void SkinnableComponent::setStyle(const QString &name, const QVariant &value)
     else
         m_styles.remove(name);
     styleChanged(name);
-    if (m_skin)
-        m_skin->hostStyleChanged(name);
+    for (Skin *skin : {m_skin.data(), m_spare.data()}) {
+        if (skin)
+            skin->hostStyleChanged(name);
+    }
 }
 
 void SkinnableComponent::invalidateSkinState()
