@@ -18,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -50,13 +51,13 @@ KorvanaMobile *app()
     return KorvanaMobile::instance();
 }
 
-// Host-name labels: letters, digits and hyphens, none empty.
+// Host-name labels: letters, digits and hyphens, none empty, none beginning or ending with a hyphen.
 bool rotulosValidos(QStringView host)
 {
     if (host.isEmpty())
         return false;
     for (const QStringView rotulo : host.split(u'.')) {
-        if (rotulo.isEmpty())
+        if (rotulo.isEmpty() || rotulo.startsWith(u'-') || rotulo.endsWith(u'-'))
             return false;
         for (const QChar c : rotulo) {
             const char16_t u = c.unicode();
@@ -110,11 +111,18 @@ Login::Login(QWidget *parent)
     fundo.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xF7));
     setPalette(fundo);
 
-    vExterno = new QWidget(this);
+    // The content scrolls in a view shorter than it is, as when a soft keyboard takes half the screen.
+    auto *rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("rolagem"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vExterno = new QWidget;
     vExterno->setObjectName(QStringLiteral("vExterno"));
+    rolagem->setWidget(vExterno);
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->addWidget(vExterno);
+    raiz->addWidget(rolagem);
 
     auto *coluna = new QVBoxLayout(vExterno);
     coluna->setContentsMargins(Margem, Margem, Margem, Margem);
@@ -215,10 +223,11 @@ void Login::locLeSenha(bool automatico)
         });
         return;
     }
-    // A password an older client kept in the clear: into the credential store, and out of the login store even
-    // when the credential store refuses it (the next successful sign-in saves it there again).
+    // A password an older client kept in the clear: out of the login store at once, before the credential store
+    // answers (it may wait on the user for a long time), and into the credential store; when that one refuses it,
+    // the next successful sign-in saves it there again.
+    app()->myShared->setValorCampo(ChaveSenha, QString(""));
     credenciais.write(ChaveSenha, senhaClara, this, [this, senhaClara, automatico](const platform::Status &) {
-        app()->myShared->setValorCampo(ChaveSenha, QString(""));
         locSenhaLida(senhaClara, automatico);
     });
 }
@@ -300,7 +309,7 @@ QString Login::pblGetGateway(const QString &dominio)
         url.setHost(QStringLiteral("www.") + dominio);
         url.setPath(CaminhoCentral);
     }
-    return url.isValid() ? url.toString() : QString();
+    return url.isValid() && !url.host().isEmpty() ? url.toString() : QString();
 }
 
 void Login::lisGetDominio(const Value &data)
@@ -338,24 +347,40 @@ void Login::lisGetLogin(const Value &data)
         locRecusa(comum::language::lg(TextoSenhaInvalida));
         return;
     }
+    if (!respostaDeEntrada(data)) {
+        // Not a sign-in: nothing is stored and nobody is signed in, and the user may try again.
+        comum::MessageDlg::erro(comum::language::lg(TextoErroDados));
+        locEspera();
+        return;
+    }
 
     KorvanaMobile *aplicacao = app();
+    aplicacao->iniciaEntrada();
     locAplicaSessao(data);
     locGravaLogin();
-    // The chat transport copies the profile and the session when it is made, so it comes right after the profile.
-    aplicacao->pblIniciaPerfil(data[u"codusuario"], true, data[u"perfil"]);
-    comunicador::Chat::criaTransporteDaSessao();
+    aplicacao->pblIniciaPerfil(aplicacao->CodUsuarioLogado, true, data[u"perfil"]);
     // Push registration brings up the next view; this one stays below it with its busy indicator.
     aplicacao->pblPushRegister();
     m_logando = false;
     aplicacao->cacheFotos->pblBaixaFotos(aplicacao->aUserLogged[u"colaboradores"], aplicacao->strCaminhoFotosPequenas);
+    // Last: the chat transport copies the session and the profile installed above when it is made.
+    comunicador::Chat::criaTransporteDaSessao();
+}
+
+bool Login::respostaDeEntrada(const Value &data)
+{
+    if (!data.isRecord())
+        return false;
+    const Value codigo = data[u"codusuario"];
+    return codigo.isNumber() || (codigo.isText() && !codigo.textValue().trimmed().isEmpty());
 }
 
 void Login::locAplicaSessao(const Value &data)
 {
     KorvanaMobile &a = *app();
     const Value config = data[u"config"];
-    a.CodUsuarioLogado = data[u"codusuario"];
+    // The envelope carries the user's code and the zone as text, whatever kind the reply gave them as.
+    a.CodUsuarioLogado = Value(data[u"codusuario"].toText());
     a.strCaminhoFDS = config[u"url_fds"].toText();
     a.strCaminhoFotosPequenas = config[u"url_smallphotos"].toText();
     a.strCaminhoFotosGrandes = config[u"url_largephotos"].toText();
@@ -366,7 +391,8 @@ void Login::locAplicaSessao(const Value &data)
     a.multiUnidades = flag(config[u"multiunidades"]);
     a.cadastroUnidades = flag(config[u"cadastrounidades"]);
     a.administradorGeral = flag(data[u"administradorgeral"]);
-    a.timezone = data.has(u"timezone") ? data[u"timezone"] : Value("");
+    const Value zona = data[u"timezone"];
+    a.timezone = Value(zona.isNullish() ? QStringLiteral("") : zona.toText());
 }
 
 void Login::locGravaLogin()

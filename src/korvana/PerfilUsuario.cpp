@@ -1,5 +1,7 @@
 #include "korvana/PerfilUsuario.h"
 
+#include "comum/DataHora.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -44,6 +46,16 @@ void PerfilUsuario::preparaFiltrosTarefa(platform::Value &perfil)
     });
     for (std::size_t i = 0; i < ordenados.size(); ++i)
         filtros.setAt(qsizetype(i), ordenados[i]);
+}
+
+void PerfilUsuario::verificaRelogio(platform::Value &perfil)
+{
+    for (const char *campo : {"sincronia", "sincroniaAmazon", "sincroniaanterior", "timezone", "dataservidor",
+                              "dataservidoranterior"}) {
+        const platform::Value valor = perfil[campo];
+        if (!valor.isNullish() && !comum::DataHora::valorDeRelogio(valor))
+            perfil.set(QString::fromLatin1(campo), 0);
+    }
 }
 
 } // namespace korvana

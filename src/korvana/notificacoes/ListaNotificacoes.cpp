@@ -90,6 +90,21 @@ Value dadosDe(const Destino &destino, const Value &item)
 
 const QString MenuView = QStringLiteral("MenuView");
 
+// An entry's screen comes up when its reply arrives, whether or not the list is still shown: a second entry
+// tapped before the first one's reply opens too, over the first.
+void abre(const QString &view, const Value &data = Value())
+{
+    if (KorvanaMobile *app = KorvanaMobile::instance())
+        static_cast<void>(app->navigator()->pushView(view, data));
+}
+
+// The replies of an opened entry belong to the sign-in, not to the list that the first push takes away.
+QObject *donoDasEntradas()
+{
+    KorvanaMobile *app = KorvanaMobile::instance();
+    return app ? app->entrada() : nullptr;
+}
+
 } // namespace
 
 ListaNotificacoes::ListaNotificacoes(QWidget *parent)
@@ -155,11 +170,11 @@ void ListaNotificacoes::creationComplete()
     bi->show();
     AMF::send(
         this, QStringLiteral("notificacoes"), QStringLiteral("getNotifications"),
-        [this](const Value &data) { lisGetNotifications(data); },
+        [this](const Value &data) { mostraEntradas(data); },
         Value::record({{QStringLiteral("codusuario"), comum::Utils::CodUsuarioLogado()}}));
 }
 
-void ListaNotificacoes::lisGetNotifications(const Value &data)
+void ListaNotificacoes::mostraEntradas(const Value &data)
 {
     Value entradas;
     if (!vazio(data)) {
@@ -184,7 +199,7 @@ void ListaNotificacoes::lstNotificacoes_itemClick(const Value &item)
     if (!destino)
         return;
 
-    const auto lisGetResultados = [this, destino](Value registro) {
+    const auto lisGetResultados = [destino](Value registro) {
         // A customer screen shows a record; with none to show, the main menu comes instead.
         if (!registro.isRecord() || vazio(registro) || vazio(registro["dadoscustom"])) {
             abre(MenuView);
@@ -199,13 +214,13 @@ void ListaNotificacoes::lstNotificacoes_itemClick(const Value &item)
                             {QStringLiteral("title"), Value(destino->titulo)}}));
     };
 
-    const auto lisGotNotifications = [this, destino, item, lisGetResultados](const Value &data) {
+    const auto lisGotNotifications = [destino, item, lisGetResultados](const Value &data) {
         if (destino->testaVazio && vazio(data)) {
             abre(MenuView);
             return;
         }
         if (destino->dado == Dado::Formulario) {
-            AMF::send(this, QStringLiteral("formularios"), QStringLiteral("getResultados"), lisGetResultados,
+            AMF::send(donoDasEntradas(), QStringLiteral("formularios"), QStringLiteral("getResultados"), lisGetResultados,
                       Value::record({{QStringLiteral("formulario"), QString::fromLatin1(destino->formulario)},
                                      {QStringLiteral("valorchave"), item["codrecurso"]}}));
             return;
@@ -215,18 +230,13 @@ void ListaNotificacoes::lstNotificacoes_itemClick(const Value &item)
 
     const Value marca = destino->dado == Dado::Forum ? Value::record({{QStringLiteral("codtopico"), item["codtopico"]}})
                                                      : Value::record({{QStringLiteral("codlanca"), item["codlanca"]}});
-    AMF::send(this, QStringLiteral("notificacoes"), QStringLiteral("gotNotifications"), lisGotNotifications, marca);
+    AMF::send(donoDasEntradas(), QStringLiteral("notificacoes"), QStringLiteral("gotNotifications"),
+              lisGotNotifications, marca);
 }
 
 void ListaNotificacoes::btnFechar_clickHandler()
 {
     abre(MenuView);
-}
-
-void ListaNotificacoes::abre(const QString &view, const Value &data)
-{
-    if (platform::ViewNavigator *nav = navigator())
-        static_cast<void>(nav->pushView(view, data));
 }
 
 } // namespace korvana::notificacoes
