@@ -8,6 +8,7 @@
 #include "icons/IconCatalogue.h"
 #include "korvana/CacheFotosColaboradores.h"
 #include "korvana/KorvanaMobile.h"
+#include "korvana/RespostaLogin.h"
 #include "korvana/comunicador/Chat.h"
 #include "platform/device/CredentialStore.h"
 #include "platform/shell/BusyOverlay.h"
@@ -19,10 +20,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollArea>
-#include <QUrl>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace korvana {
 
@@ -30,8 +28,6 @@ using platform::Value;
 
 namespace {
 
-const QString CaminhoCentral = QStringLiteral("/services/handlernew.php");
-const QString CaminhoLocal = QStringLiteral("/korvana/services/handlernew.php");
 // The credential-store entry of the saved password is also the login-store key an older client kept it under.
 const QString &ChaveSenha = KorvanaMobile::CHAVE_SENHA;
 const QString &EmpresaCentral = KorvanaMobile::EMPRESA_CENTRAL;
@@ -49,42 +45,6 @@ constexpr int Margem = 20;
 KorvanaMobile *app()
 {
     return KorvanaMobile::instance();
-}
-
-// Host-name labels: letters, digits and hyphens, none empty, none beginning or ending with a hyphen.
-bool rotulosValidos(QStringView host)
-{
-    if (host.isEmpty())
-        return false;
-    for (const QStringView rotulo : host.split(u'.')) {
-        if (rotulo.isEmpty() || rotulo.startsWith(u'-') || rotulo.endsWith(u'-'))
-            return false;
-        for (const QChar c : rotulo) {
-            const char16_t u = c.unicode();
-            const bool valido = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-';
-            if (!valido)
-                return false;
-        }
-    }
-    return true;
-}
-
-// The company code as requests carry it: without blanks, tabs and line breaks anywhere in it.
-QString semBrancos(const QString &texto)
-{
-    QString limpo;
-    limpo.reserve(texto.size());
-    for (const QChar c : texto) {
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
-            limpo.append(c);
-    }
-    return limpo;
-}
-
-// The server's flags of the sign-in reply count as set exactly when they equal 1 (1, "1" and true).
-bool flag(const Value &valor)
-{
-    return valor.looseEquals(Value(1));
 }
 
 QLineEdit *campo(const QString &nome, const QString &dica, QWidget *parent)
@@ -283,33 +243,7 @@ void Login::pblLoginSistema(Value requisicao)
 
 QString Login::pblGetGateway(const QString &dominio)
 {
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    if (dominio.startsWith(QLatin1StringView("localhost"))) {
-        // The development form: the domain is the host itself, with a port of its own if it names one.
-        const qsizetype doisPontos = dominio.indexOf(u':');
-        const QString host = dominio.left(doisPontos);
-        if (!rotulosValidos(host))
-            return {};
-        if (doisPontos >= 0) {
-            const QString porta = dominio.mid(doisPontos + 1);
-            bool numero = false;
-            const uint valor = porta.toUInt(&numero);
-            const bool soDigitos = !porta.isEmpty() && porta.size() <= 5
-                && std::all_of(porta.cbegin(), porta.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-            if (!soDigitos || !numero || valor == 0 || valor > 65535)
-                return {};
-            url.setPort(int(valor));
-        }
-        url.setHost(host);
-        url.setPath(CaminhoLocal);
-    } else {
-        if (!rotulosValidos(dominio))
-            return {};
-        url.setHost(QStringLiteral("www.") + dominio);
-        url.setPath(CaminhoCentral);
-    }
-    return url.isValid() && !url.host().isEmpty() ? url.toString() : QString();
+    return RespostaLogin::gatewayDoDominio(dominio);
 }
 
 void Login::lisGetDominio(const Value &data)
@@ -327,7 +261,7 @@ void Login::lisGetDominio(const Value &data)
     aplicacao->strCaminhoGateway = gateway;
 
     const QString digitada = edtSigla->text();
-    aplicacao->glbEmpresaLogada = semBrancos(
+    aplicacao->glbEmpresaLogada = RespostaLogin::semBrancos(
         digitada.isEmpty() ? aplicacao->myShared->getValorCampo(QStringLiteral("sigla")).toText() : digitada);
 
     // The last round trip: the manager goes with it.
@@ -338,16 +272,16 @@ void Login::lisGetDominio(const Value &data)
 
 void Login::lisGetLogin(const Value &data)
 {
-    if (data[u"vazio"].looseEquals(Value(true))) {
+    if (RespostaLogin::semConta(data)) {
         locRecusa(comum::language::lg(TextoSemConta) + comum::language::lg(TextoPecaAcesso));
         return;
     }
-    if (data[u"senha"].truthy()) {
+    if (RespostaLogin::senhaInvalida(data)) {
         edtSenha->clear();
         locRecusa(comum::language::lg(TextoSenhaInvalida));
         return;
     }
-    if (!respostaDeEntrada(data)) {
+    if (!RespostaLogin::ehEntrada(data)) {
         // Not a sign-in: nothing is stored and nobody is signed in, and the user may try again.
         comum::MessageDlg::erro(comum::language::lg(TextoErroDados));
         locEspera();
@@ -367,32 +301,22 @@ void Login::lisGetLogin(const Value &data)
     comunicador::Chat::criaTransporteDaSessao();
 }
 
-bool Login::respostaDeEntrada(const Value &data)
-{
-    if (!data.isRecord())
-        return false;
-    const Value codigo = data[u"codusuario"];
-    return codigo.isNumber() || (codigo.isText() && !codigo.textValue().trimmed().isEmpty());
-}
-
 void Login::locAplicaSessao(const Value &data)
 {
     KorvanaMobile &a = *app();
-    const Value config = data[u"config"];
-    // The envelope carries the user's code and the zone as text, whatever kind the reply gave them as.
-    a.CodUsuarioLogado = Value(data[u"codusuario"].toText());
-    a.strCaminhoFDS = config[u"url_fds"].toText();
-    a.strCaminhoFotosPequenas = config[u"url_smallphotos"].toText();
-    a.strCaminhoFotosGrandes = config[u"url_largephotos"].toText();
-    a.strChatDestination = config[u"chat_destination"].toText();
-    a.chatPorta = config[u"chat_porta"].toText();
-    a.idioma = data[u"perfil"][u"idioma"].toText();
-    a.ativo = flag(config[u"ativo"]);
-    a.multiUnidades = flag(config[u"multiunidades"]);
-    a.cadastroUnidades = flag(config[u"cadastrounidades"]);
-    a.administradorGeral = flag(data[u"administradorgeral"]);
-    const Value zona = data[u"timezone"];
-    a.timezone = Value(zona.isNullish() ? QStringLiteral("") : zona.toText());
+    const RespostaLogin::Campos campos = RespostaLogin::campos(data);
+    a.CodUsuarioLogado = Value(campos.codusuario);
+    a.strCaminhoFDS = campos.strCaminhoFDS;
+    a.strCaminhoFotosPequenas = campos.strCaminhoFotosPequenas;
+    a.strCaminhoFotosGrandes = campos.strCaminhoFotosGrandes;
+    a.strChatDestination = campos.strChatDestination;
+    a.chatPorta = campos.chatPorta;
+    a.idioma = campos.idioma;
+    a.ativo = campos.ativo;
+    a.multiUnidades = campos.multiUnidades;
+    a.cadastroUnidades = campos.cadastroUnidades;
+    a.administradorGeral = campos.administradorGeral;
+    a.timezone = Value(campos.timezone);
 }
 
 void Login::locGravaLogin()

@@ -46,13 +46,9 @@ public:
     // Starts a sign-in with a request holding `email` and `senha` (the MD5 hex of the password); the other fields
     // are added here. Ignored while a sign-in of this view runs.
     void pblLoginSistema(platform::Value requisicao);
-    // The gateway address for a company's domain: "http://<domain>/korvana/services/handlernew.php" for a domain
-    // that begins with "localhost" (a ":port" of digits allowed), else "http://www.<domain>/services/handlernew.php".
-    // A domain that is not a host name (dot-separated labels of letters, digits and hyphens) gives a null text.
+    // The gateway address for a company's domain (RespostaLogin::gatewayDoDominio); a null text for a domain that
+    // is no host name.
     static QString pblGetGateway(const QString &dominio);
-
-    // Whether a getLogin reply that is no rejection signs the user in: a record that carries the user's code.
-    static bool respostaDeEntrada(const platform::Value &data);
 
     // A sign-in of this view is running.
     bool logando() const { return m_logando; }
