@@ -40,21 +40,26 @@ bool SkinnableComponent::setSkinClass(const QString &className)
         delete m_spare.data();
     }
     // The look worn until now is kept, hidden, for a host that alternates between two looks.
+    Skin *const antes = m_skin;
     m_spare = m_skin;
-    if (m_spare)
-        m_spare->hide();
     m_skin = skin;
     m_skinClass = className;
-    if (skin->host()) {
+    const bool trocada = skin->host() != nullptr;
+    if (trocada) {
         skin->setGeometry(m_self->rect());
         skin->show();
         skin->raise();
     } else {
         skin->attach(m_self);
     }
+    if (antes)
+        antes->hide();
     skinAttached(skin);
     invalidateSkinState();
-    m_self->updateGeometry();
+    // A look swapped for one of the same hints leaves the layout as it stands: only the host is painted again.
+    if (!trocada || !antes || antes->sizeHint() != skin->sizeHint()
+        || antes->minimumSizeHint() != skin->minimumSizeHint())
+        m_self->updateGeometry();
     return true;
 }
 
