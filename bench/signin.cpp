@@ -40,8 +40,8 @@ qint64 realtimeNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// Tells when a frame holding a given view has been painted: the view's paint event marks it, and the outermost
-// event delivery around it (the window's update, which also flushes the frame) completes it.
+// Tells when a frame holding a given view has been painted: a paint event of the view or of a widget inside it marks
+// it, and the outermost event delivery around it (the window's update, which also flushes the frame) completes it.
 class Aplicacao : public QApplication
 {
 public:
@@ -60,8 +60,12 @@ public:
         // The network's own threads deliver events here too; only the app's thread paints.
         if (QThread::currentThread() != thread())
             return QApplication::notify(receiver, event);
-        if (event->type() == QEvent::Paint && m_alvo && receiver == m_alvo)
-            m_pintou = true;
+        // The view, or what it holds: a view whose content covers it whole is not painted itself.
+        if (event->type() == QEvent::Paint && m_alvo) {
+            const auto *widget = qobject_cast<const QWidget *>(receiver);
+            if (widget && (widget == m_alvo || m_alvo->isAncestorOf(widget)))
+                m_pintou = true;
+        }
         ++m_profundidade;
         const bool resultado = QApplication::notify(receiver, event);
         if (--m_profundidade == 0 && m_pintou)
