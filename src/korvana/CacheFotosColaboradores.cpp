@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
 namespace korvana {
@@ -20,6 +21,9 @@ namespace {
 
 // A small photo is a few kilobytes; anything far larger is not one, and is not held in memory.
 constexpr qint64 TamanhoMaximoFoto = 8 * 1024 * 1024;
+// What one sign-in's walk fetches at most, whatever the server's list holds.
+constexpr int FotosPorPasseio = 5000;
+constexpr qint64 BytesPorPasseio = 256 * 1024 * 1024;
 
 // The photo's address: the prefix followed by the name. The name is percent-encoded, so that a "?" or "#" in it
 // stays part of the name instead of starting a query.
@@ -57,12 +61,18 @@ public:
                 ++i;
                 continue;
             }
+            if (buscadas >= FotosPorPasseio || recebidos >= BytesPorPasseio)
+                break;
             myFile = caminho;
+            ++buscadas;
             QNetworkRequest pedido(url);
             pedido.setTransferTimeout(platform::settings::transferTimeoutMs());
             resposta = cache->urlLoader->get(pedido);
+            // A photo that trickles in past the deadline fails like one that does not come.
+            QTimer::singleShot(platform::settings::callDeadlineMs(), resposta, &QNetworkReply::abort);
             connect(resposta, &QNetworkReply::readyRead, this, [this] {
-                if (resposta->bytesAvailable() > TamanhoMaximoFoto)
+                if (resposta->bytesAvailable() > TamanhoMaximoFoto
+                    || recebidos + resposta->bytesAvailable() > BytesPorPasseio)
                     resposta->abort();
             });
             connect(resposta, &QNetworkReply::finished, this, &Passeio::lisCompleto);
@@ -82,27 +92,29 @@ private:
             termina();
             return;
         }
-        if (!grava(terminada->readAll())) {
+        const QByteArray bytes = terminada->readAll();
+        recebidos += bytes.size();
+        // Without the folder no photo can be kept; a photo the device refuses (a name too long for it, say) is
+        // skipped and the walk goes on.
+        if (!QDir().mkpath(storageDir())) {
             termina();
             return;
         }
+        grava(bytes);
         ++i;
         proximo();
     }
 
-    // Writes the photo unless its file exists (a file is never replaced, whoever wrote it); false when the device
-    // does not take it, which would fail again for every photo after it.
-    bool grava(const QByteArray &bytes) const
+    // Writes the photo unless its file exists (a file is never replaced, whoever wrote it).
+    void grava(const QByteArray &bytes) const
     {
         if (QFileInfo::exists(myFile))
-            return true;
-        if (!QDir().mkpath(storageDir()))
-            return false;
+            return;
         QSaveFile arquivoFoto(myFile);
         if (!arquivoFoto.open(QIODevice::WriteOnly))
-            return false;
+            return;
         arquivoFoto.write(bytes);
-        return arquivoFoto.commit();
+        static_cast<void>(arquivoFoto.commit());
     }
 
     void termina()
@@ -116,6 +128,8 @@ private:
     const Value colaboradores;
     const QString prefixo;
     qsizetype i = 0;
+    int buscadas = 0; // photos asked for
+    qint64 recebidos = 0; // bytes received
     QString myFile;
     QNetworkReply *resposta = nullptr;
 };

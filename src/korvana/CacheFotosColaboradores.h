@@ -34,8 +34,9 @@ public:
 
     // Starts a walk over a list of co-workers (ItemColaborador records): for each whose `foto` is a valid name, the
     // bytes of prefixo + foto are fetched and, on a 2xx answer, written to its file when that file does not exist
-    // yet (atomically: a half-written photo never stands under the name). The other co-workers are skipped. A
-    // fetch that fails, or answers anything but 2xx, ends the walk; files already written stay.
+    // yet (atomically: a half-written photo never stands under the name). The other co-workers are skipped, and so
+    // is a photo the device does not take. A fetch that fails, takes longer than the call deadline or answers
+    // anything but 2xx ends the walk; files already written stay. A walk fetches at most 5000 photos and 256 MB.
     void pblBaixaFotos(const platform::Value &colaboradores, const QString &prefixo);
 
     // Walks that have not ended yet.
