@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/wire/Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+
+namespace controls {
+class ComboBox;
+}
+
+namespace comum::colaboradores {
+
+// The department picker: one of the company's department groups (the profile's `grupos`, {codgrupo, nomegrupo})
+// from a combo box, optionally after an all-departments entry of code 999999 or 0. Nothing is listed until the owner
+// calls pblMostraComponente() (or pblTrocouUnidade()); each build replaces the list and chooses the selection again:
+// the preset entry, else the first.
+class ComboBoxGrupo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ComboBoxGrupo(QWidget *parent = nullptr);
+    ~ComboBoxGrupo() override;
+
+    // --- Settings ---
+    bool showLabel = true;
+    QString grupoLabel; // the caption; the catalogue's "Departamento:" unless set
+    bool usarCodGrupo999999 = false; // an all-departments entry of code 999999 first
+    bool usarCodGrupoZero = false; // an all-departments entry of code 0 first (before the 999999 one)
+    bool usarFiltroCheckList = false; // search mode: no single department is offered
+    bool dispatchChangeOnSetCodGrupo = false; // every build ends with change()
+
+    void pblMostraComponente();
+    // The business unit changed: the list is built again.
+    void pblTrocouUnidade() { pblMostraComponente(); }
+    void pblLimpaCampos() { }
+
+    // The selected entry's code, -1 without one.
+    qint64 codgrupo() const;
+    // The code to select at the next build (-1: none); the present selection stays.
+    void setCodgrupo(qint64 codigo) { m_preset = codigo; }
+    // The selected entry's name, "" without one.
+    QString nome() const;
+    // Without check-list mode codgrupo() as text ("-1" when nothing is selected); in check-list mode null.
+    platform::Value codgrupoSelecionado() const;
+
+    QStringList camposDependente() const { return m_camposDependente; }
+    // Adds a dependent field's name once; false when it was listed already.
+    bool pblAdicionarCampoDependente(const QString &nome);
+
+    controls::ComboBox *cbxGrupo() const { return m_combo; }
+    QLabel *lblGrupo() const { return m_label; }
+
+signals:
+    // The user changed the selection; the end of a build with dispatchChangeOnSetCodGrupo.
+    void change();
+
+private:
+    QLabel *m_label;
+    controls::ComboBox *m_combo;
+    qint64 m_preset = -1;
+    QStringList m_camposDependente;
+};
+
+} // namespace comum::colaboradores

@@ -1,0 +1,103 @@
+#include "comum/colaboradores/FiltroCheckListOperador.h"
+
+#include "controls/Button.h"
+#include "platform/wire/Callback.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace comum::colaboradores {
+
+using platform::Value;
+
+FiltroCheckListOperador::FiltroCheckListOperador(QWidget *parent)
+    : QWidget(parent)
+    , m_botao(new controls::Button(this))
+{
+    m_botao->setObjectName(QStringLiteral("btnSelecionar"));
+    m_botao->setSelectedRed(true);
+    auto *coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(m_botao);
+    connect(m_botao, &controls::Button::clicked, this, &FiltroCheckListOperador::pressionado);
+}
+
+FiltroCheckListOperador::~FiltroCheckListOperador() = default;
+
+void FiltroCheckListOperador::locLimpaCampos()
+{
+    sResultado = QStringLiteral("");
+    sLabelResultados = QStringLiteral("");
+    m_botao->setSelected(false);
+}
+
+void FiltroCheckListOperador::pblLimpaSelecao()
+{
+    sLabelResultados = QStringLiteral("");
+    sResultado = QStringLiteral("");
+    pblPintarFundo();
+}
+
+void FiltroCheckListOperador::pblPintarFundo()
+{
+    m_botao->setSelected(!sResultado.isEmpty());
+}
+
+Value FiltroCheckListOperador::compoe(const char *campo) const
+{
+    if (colaboradores.isNullish())
+        return Value::null();
+    QStringList partes;
+    for (const Value &registro : colaboradores.items())
+        partes << registro[campo].toText();
+    QString texto = partes.join(u';');
+    if (!texto.isEmpty() && retornarLetra)
+        texto.prepend(QStringLiteral("O;"));
+    return texto;
+}
+
+Value FiltroCheckListOperador::pblGetResultadoFromColaboradores() const
+{
+    return compoe("codusuario");
+}
+
+Value FiltroCheckListOperador::pblGetResultadoLabelFromColaboradores() const
+{
+    return compoe("apelido");
+}
+
+void FiltroCheckListOperador::aceitaEscolha(const Value &escolhidos, bool nenhumDe)
+{
+    QStringList codigos;
+    QStringList apelidos;
+    for (const Value &registro : escolhidos.items()) {
+        codigos << registro[u"codusuario"].toText();
+        apelidos << registro[u"apelido"].toText();
+    }
+    sResultado = codigos.join(u';');
+    sLabelResultados = apelidos.join(u';');
+    if (!sResultado.isEmpty() && retornarLetra) {
+        const QString letra = nenhumDe ? QStringLiteral("D;") : QStringLiteral("O;");
+        sResultado.prepend(letra);
+        sLabelResultados.prepend(letra);
+    }
+    pblPintarFundo();
+    emit okJanela();
+}
+
+void FiltroCheckListOperador::pressionado()
+{
+    // One press at a time: the button comes back on the next frame.
+    m_botao->setEnabled(false);
+    QPointer<controls::Button> botao(m_botao);
+    platform::callLater(this, [botao] {
+        if (botao)
+            botao->setEnabled(true);
+    });
+    abreEscolha();
+}
+
+void FiltroCheckListOperador::abreEscolha() { }
+
+} // namespace comum::colaboradores
