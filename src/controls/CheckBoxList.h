@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ControleFiltro.h"
 #include "platform/wire/Value.h"
 
 #include <QList>
@@ -20,7 +21,9 @@ class CheckBox;
 // exist changes only when dataProvider, selectedItems or values is set (or locRemoveItems() runs): switching browser
 // changes the look alone, white with no border in edit mode, the shared read-only colour with an inset border in
 // browse mode.
-class CheckBoxList : public QWidget
+//
+// Outside search its stored value is sResultado, the filter-control member that the forms read.
+class CheckBoxList : public QWidget, public ControleFiltro
 {
     Q_OBJECT
 
@@ -52,7 +55,7 @@ public:
     // names none.
     void setValues(const platform::Value &text);
     // The "data" field of each chosen record joined by ";" ("" when none), whatever dataField holds.
-    QString sResultado() const;
+    QString sResultado() const override;
 
     // Enables or disables every check box there is.
     void setEditable(bool editable);

@@ -21,8 +21,6 @@ namespace controls {
 
 namespace {
 
-const QString Carregando = QStringLiteral("carregando");
-
 // An entry's colour as the server writes it: a number 0xRRGGBB, or a text "#RRGGBB", "0xRRGGBB" or of digits.
 QColor colourOf(const Value &value)
 {
@@ -205,14 +203,6 @@ void ComboBox::setPrompt(const QString &prompt)
     m_prompt = prompt;
     if (m_textPart)
         m_textPart->setPrompt(prompt);
-}
-
-void ComboBox::setCurrentState(const QString &state)
-{
-    if (state == m_currentState)
-        return;
-    m_currentState = state;
-    invalidateSkinState();
 }
 
 void ComboBox::setErrorString(const QString &text)
@@ -600,36 +590,23 @@ void ComboBox::pblLimpaCampos()
     setIndexData(Value(""));
 }
 
-bool ComboBox::pblAdicionarCampoDependente(const QString &nome)
+QStringList ComboBox::estadosDoVisual() const
 {
-    if (m_camposDependente.contains(nome))
-        return false;
-    m_camposDependente.append(nome);
-    return true;
-}
-
-QString ComboBox::lookState() const
-{
-    if (m_currentState == Carregando)
-        return Carregando;
+    QStringList estados;
+    if (carregando())
+        estados << Carregando;
     if (!m_editable)
-        return QStringLiteral("noteditable");
-    if (!isEnabled())
-        return QStringLiteral("disabled");
-    return m_open ? QStringLiteral("open") : QStringLiteral("normal");
+        estados << QStringLiteral("noteditable");
+    else if (!isEnabled())
+        estados << QStringLiteral("disabled");
+    else
+        estados << (m_open ? QStringLiteral("open") : QStringLiteral("normal"));
+    return estados;
 }
 
 QString ComboBox::skinState() const
 {
-    const QString state = lookState();
-    if (skin()->hasState(state))
-        return state;
-    // A look without "carregando" shows the combo as it would look without it.
-    if (!m_editable)
-        return QStringLiteral("noteditable");
-    if (!isEnabled())
-        return QStringLiteral("disabled");
-    return m_open ? QStringLiteral("open") : QStringLiteral("normal");
+    return estadoParaVisual(skin());
 }
 
 void ComboBox::hideEvent(QHideEvent *event)

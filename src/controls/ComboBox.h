@@ -1,5 +1,8 @@
 #pragma once
 
+#include "controls/CamposDependentes.h"
+#include "controls/ControleFiltro.h"
+#include "controls/EstadoComponente.h"
 #include "controls/TextInput.h"
 #include "platform/wire/Value.h"
 #include "skins/SkinPartProvider.h"
@@ -32,7 +35,15 @@ namespace controls {
 // its place in that view, -1 for none. change() reports a selection by the user (a row tapped, type-ahead or arrow
 // keys with the list closed, the highlighted row taken on Enter or on closing) and the selections setIndex() and
 // setIndexData() make when asked to; valueCommit() every change of the selection or of the text.
-class ComboBox : public QWidget, public skins::SkinnableComponent, public skins::SkinPartProvider
+//
+// As a search control it is a typed field (oItemFiltro, mostrarFiltro(), pblAtribuirItemFiltro()); clearing its
+// selection and repainting do nothing. It keeps the list of dependent fields.
+class ComboBox : public QWidget,
+                 public skins::SkinnableComponent,
+                 public skins::SkinPartProvider,
+                 public ControleFiltro,
+                 public CamposDependentes,
+                 public EstadoComponente
 {
     Q_OBJECT
     Q_PROPERTY(bool useCursor READ useCursor WRITE setUseCursor)
@@ -76,9 +87,6 @@ public:
     void setLabelField(const QString &field);
     QString prompt() const { return m_prompt; }
     void setPrompt(const QString &prompt);
-    // The component state: "" (normal) or "carregando".
-    QString currentState() const { return m_currentState; }
-    void setCurrentState(const QString &state);
     QString errorString() const { return m_errorString; }
     void setErrorString(const QString &text);
 
@@ -114,21 +122,14 @@ public:
 
     void setFocusLater();
     // Filter mode, only in cursor mode and while enabled.
-    void mostrarFiltro();
+    void mostrarFiltro() override;
     bool filterMode() const { return m_filterMode; }
-    platform::Value oItemFiltro() const { return m_oItemFiltro; }
-    void pblAtribuirItemFiltro(const platform::Value &entry);
+    platform::Value oItemFiltro() const override { return m_oItemFiltro; }
+    void pblAtribuirItemFiltro(const platform::Value &entry) override;
     // Empties the text and shows every entry again; the selection stays.
     void limpaCampos();
     // As limpaCampos(), then the entry whose data is "" (or 0) is selected, if any.
     void pblLimpaCampos();
-    void pblLimpaSelecao() { }
-    void pblPintarFundo() { }
-    QStringList camposDependente() const { return m_camposDependente; }
-    bool pblAdicionarCampoDependente(const QString &nome);
-
-    // The look state as the combo works it out, whether the look knows it or not.
-    QString lookState() const;
 
     TextInput *textInput() const { return m_textPart; }
     skins::SkinnableButton *openButton() const { return m_button; }
@@ -147,6 +148,8 @@ signals:
 
 protected:
     QString skinState() const override;
+    QStringList estadosDoVisual() const override;
+    void estadoComponenteMudou() override { invalidateSkinState(); }
     void skinAttached(skins::Skin *skin) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -193,12 +196,10 @@ private:
     bool m_filterMode = false;
     QString m_labelField = QStringLiteral("label");
     QString m_prompt;
-    QString m_currentState;
     QString m_errorString;
     QString m_pendingText;
     QString m_textBefore;
     platform::Value m_oItemFiltro = platform::Value::null();
-    QStringList m_camposDependente;
 };
 
 } // namespace controls

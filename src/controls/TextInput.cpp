@@ -14,12 +14,6 @@
 
 namespace controls {
 
-namespace {
-
-const QString Carregando = QStringLiteral("carregando");
-
-} // namespace
-
 TextInput::TextInput(QWidget *parent)
     : QWidget(parent)
     , SkinnableComponent(this)
@@ -150,14 +144,6 @@ void TextInput::setEditableFromButton(bool editableFromButton)
     invalidateSkinState();
 }
 
-void TextInput::setCurrentState(const QString &state)
-{
-    if (state == m_currentState)
-        return;
-    m_currentState = state;
-    invalidateSkinState();
-}
-
 void TextInput::setPromptPesquisa(const QString &text)
 {
     m_promptPesquisa = text;
@@ -182,36 +168,24 @@ QString TextInput::baseState() const
     return withPrompt ? QStringLiteral("disabledWithPrompt") : QStringLiteral("disabled");
 }
 
-QString TextInput::lookState() const
+QStringList TextInput::estadosDoVisual() const
 {
-    if (m_currentState == Carregando)
-        return Carregando;
+    QStringList estados;
+    if (carregando())
+        estados << Carregando;
     if (m_editableFromButton && isEnabled() && !m_editable)
-        return QStringLiteral("editableFromButton");
+        estados << QStringLiteral("editableFromButton");
     if (!m_editable)
-        return QStringLiteral("noteditable");
+        estados << QStringLiteral("noteditable");
     if (m_selectedRed)
-        return QStringLiteral("selectedRed");
-    return baseState();
+        estados << QStringLiteral("selectedRed");
+    estados << baseState();
+    return estados;
 }
 
 QString TextInput::skinState() const
 {
-    QStringList candidates;
-    if (m_currentState == Carregando)
-        candidates << Carregando;
-    if (m_editableFromButton && isEnabled() && !m_editable)
-        candidates << QStringLiteral("editableFromButton");
-    if (!m_editable)
-        candidates << QStringLiteral("noteditable");
-    if (m_selectedRed)
-        candidates << QStringLiteral("selectedRed");
-    const QString base = baseState();
-    for (const QString &candidate : std::as_const(candidates)) {
-        if (skin()->hasState(candidate))
-            return candidate;
-    }
-    return base;
+    return estadoParaVisual(skin());
 }
 
 void TextInput::setSelection(int anchor, int active)
@@ -261,14 +235,6 @@ void TextInput::pblLimpaSelecao()
 {
     m_oItemFiltro = platform::Value::null();
     pblPintarFundo();
-}
-
-bool TextInput::pblAdicionarCampoDependente(const QString &nome)
-{
-    if (m_camposDependente.contains(nome))
-        return false;
-    m_camposDependente.append(nome);
-    return true;
 }
 
 void TextInput::setMostrarBotao(bool value)

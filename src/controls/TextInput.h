@@ -1,5 +1,8 @@
 #pragma once
 
+#include "controls/CamposDependentes.h"
+#include "controls/ControleFiltro.h"
+#include "controls/EstadoComponente.h"
 #include "platform/wire/Value.h"
 #include "skins/SkinnableComponent.h"
 
@@ -25,9 +28,13 @@ namespace controls {
 // text, by the user or in code. The allowed characters ("0-9,.": ranges, "^" to exclude, "\\" to escape) and the
 // length limit apply to what the user types or pastes, not to text set in code.
 //
-// The members of a filter control: oItemFiltro, mostrarFiltro(), pblLimpaSelecao(), pblPintarFundo(),
-// pblAtribuirItemFiltro(), pblLimpaCampos() and the list of dependent fields.
-class TextInput : public QWidget, public skins::SkinnableComponent
+// As a search control it is a typed field: oItemFiltro, mostrarFiltro(), pblLimpaSelecao() and
+// pblAtribuirItemFiltro(); it keeps the list of dependent fields.
+class TextInput : public QWidget,
+                  public skins::SkinnableComponent,
+                  public ControleFiltro,
+                  public CamposDependentes,
+                  public EstadoComponente
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
@@ -72,16 +79,9 @@ public:
     void setSelectedRed(bool selectedRed);
     bool editableFromButton() const { return m_editableFromButton; }
     void setEditableFromButton(bool editableFromButton);
-    // The component state: "" (normal) or "carregando".
-    QString currentState() const { return m_currentState; }
-    void setCurrentState(const QString &state);
-
     // The search prompt, shown in the look part promptDisplayPesquisa.
     QString promptPesquisa() const { return m_promptPesquisa; }
     void setPromptPesquisa(const QString &text);
-
-    // The look state as the field works it out, whether the look knows it or not.
-    QString lookState() const;
 
     // Selects the text between the two positions; the caret goes to `active`.
     void setSelection(int anchor, int active);
@@ -92,20 +92,15 @@ public:
 
     // Filter mode: from now on a change that leaves text in the field forgets the advanced-filter value. Only an
     // editable, enabled field takes it.
-    virtual void mostrarFiltro();
+    void mostrarFiltro() override;
     bool filterMode() const { return m_filterMode; }
-    platform::Value oItemFiltro() const { return m_oItemFiltro; }
-    void pblAtribuirItemFiltro(const platform::Value &entry);
+    platform::Value oItemFiltro() const override { return m_oItemFiltro; }
+    void pblAtribuirItemFiltro(const platform::Value &entry) override;
     virtual void limpaCampos();
     void pblLimpaCampos() { limpaCampos(); }
-    virtual void pblLimpaSelecao();
-    virtual void pblPintarFundo() { }
+    void pblLimpaSelecao() override;
     // Where a subclass opens its advanced-filter window; nothing here.
     virtual void locFiltroClick() { }
-
-    // Names of the form fields whose values depend on this one; empty until the first is added.
-    QStringList camposDependente() const { return m_camposDependente; }
-    bool pblAdicionarCampoDependente(const QString &nome);
 
     // The inside button's settings, kept as styles of the same names for the look.
     void setMostrarBotao(bool value);
@@ -142,6 +137,8 @@ protected:
     virtual void focusLost();
 
     QString skinState() const override;
+    QStringList estadosDoVisual() const override;
+    void estadoComponenteMudou() override { invalidateSkinState(); }
     void skinAttached(skins::Skin *skin) override;
     void styleChanged(const QString &name) override;
 
@@ -168,11 +165,9 @@ private:
     bool m_selectedRed = false;
     bool m_editableFromButton = false;
     bool m_filterMode = false;
-    QString m_currentState;
     QString m_promptPesquisa;
     bool m_promptPesquisaSet = false;
     platform::Value m_oItemFiltro = platform::Value::null();
-    QStringList m_camposDependente;
 };
 
 } // namespace controls

@@ -106,14 +106,6 @@ void Component::pblLimpaCampos()
     aTelefones = Value::list();
 }
 
-bool Component::pblAdicionarCampoDependente(const QString &nome)
-{
-    if (m_camposDependente.contains(nome))
-        return false;
-    m_camposDependente.append(nome);
-    return true;
-}
-
 void Component::setCurrentState(const QString &state)
 {
     if (state.isEmpty() || state == QLatin1String("editando") || state == QLatin1String("browse"))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/CamposDependentes.h"
 #include "platform/wire/Value.h"
 
 #include <QList>
@@ -20,7 +21,7 @@ namespace comum::telefone {
 // The row is built when a list of phones is given: as many boxes show as fit in the component's width at that
 // moment ((width - 30) / 125, none below 155), the others are made but kept hidden; the count is not worked out
 // again on a resize. An empty list hides the row.
-class Component : public QWidget
+class Component : public QWidget, public controls::CamposDependentes
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
@@ -49,9 +50,6 @@ public:
     // pblMostraComponente().
     void pblLimpaCampos();
 
-    QStringList camposDependente() const { return m_camposDependente; }
-    bool pblAdicionarCampoDependente(const QString &nome);
-
     // "", "editando" (at creation) or "browse"; no state changes what is shown.
     QString currentState() const { return m_state; }
     void setCurrentState(const QString &state);
@@ -70,7 +68,6 @@ private:
     controls::Button *m_botao;
     QList<QPointer<controls::TextInput>> m_caixas;
     platform::Value m_shown = platform::Value::list();
-    QStringList m_camposDependente;
     QString m_state = QStringLiteral("editando");
 };
 
