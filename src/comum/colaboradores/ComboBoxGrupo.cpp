@@ -88,19 +88,16 @@ QString ComboBoxGrupo::nome() const
     return item.isRecord() ? item[u"nomegrupo"].toText() : QStringLiteral("");
 }
 
+QString ComboBoxGrupo::sResultado() const
+{
+    return usarFiltroCheckList ? QStringLiteral("") : nome();
+}
+
 Value ComboBoxGrupo::codgrupoSelecionado() const
 {
     if (usarFiltroCheckList)
         return Value::null();
     return QString::number(codgrupo());
-}
-
-bool ComboBoxGrupo::pblAdicionarCampoDependente(const QString &nome)
-{
-    if (m_camposDependente.contains(nome))
-        return false;
-    m_camposDependente.append(nome);
-    return true;
 }
 
 } // namespace comum::colaboradores

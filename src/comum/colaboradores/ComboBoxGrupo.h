@@ -1,9 +1,10 @@
 #pragma once
 
+#include "controls/CamposDependentes.h"
+#include "controls/ControleFiltro.h"
 #include "platform/wire/Value.h"
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -18,7 +19,7 @@ namespace comum::colaboradores {
 // from a combo box, optionally after an all-departments entry of code 999999 or 0. Nothing is listed until the owner
 // calls pblMostraComponente() (or pblTrocouUnidade()); each build replaces the list and chooses the selection again:
 // the preset entry, else the first.
-class ComboBoxGrupo : public QWidget
+class ComboBoxGrupo : public QWidget, public controls::ControleFiltro, public controls::CamposDependentes
 {
     Q_OBJECT
 
@@ -45,12 +46,11 @@ public:
     void setCodgrupo(qint64 codigo) { m_preset = codigo; }
     // The selected entry's name, "" without one.
     QString nome() const;
+    // What a form's checks read of a department field: the shown name (see the filter face for search mode).
+    QString sResultado() const override;
+    QString sLabelResultados() const override { return sResultado(); }
     // Without check-list mode codgrupo() as text ("-1" when nothing is selected); in check-list mode null.
     platform::Value codgrupoSelecionado() const;
-
-    QStringList camposDependente() const { return m_camposDependente; }
-    // Adds a dependent field's name once; false when it was listed already.
-    bool pblAdicionarCampoDependente(const QString &nome);
 
     controls::ComboBox *cbxGrupo() const { return m_combo; }
     QLabel *lblGrupo() const { return m_label; }
@@ -63,7 +63,6 @@ private:
     QLabel *m_label;
     controls::ComboBox *m_combo;
     qint64 m_preset = -1;
-    QStringList m_camposDependente;
 };
 
 } // namespace comum::colaboradores

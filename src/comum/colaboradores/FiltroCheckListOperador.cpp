@@ -27,21 +27,21 @@ FiltroCheckListOperador::~FiltroCheckListOperador() = default;
 
 void FiltroCheckListOperador::locLimpaCampos()
 {
-    sResultado = QStringLiteral("");
-    sLabelResultados = QStringLiteral("");
+    m_sResultado = QStringLiteral("");
+    m_sLabelResultados = QStringLiteral("");
     m_botao->setSelected(false);
 }
 
 void FiltroCheckListOperador::pblLimpaSelecao()
 {
-    sLabelResultados = QStringLiteral("");
-    sResultado = QStringLiteral("");
+    m_sLabelResultados = QStringLiteral("");
+    m_sResultado = QStringLiteral("");
     pblPintarFundo();
 }
 
 void FiltroCheckListOperador::pblPintarFundo()
 {
-    m_botao->setSelected(!sResultado.isEmpty());
+    m_botao->setSelected(!m_sResultado.isEmpty());
 }
 
 Value FiltroCheckListOperador::compoe(const char *campo) const
@@ -75,12 +75,12 @@ void FiltroCheckListOperador::aceitaEscolha(const Value &escolhidos, bool nenhum
         codigos << registro[u"codusuario"].toText();
         apelidos << registro[u"apelido"].toText();
     }
-    sResultado = codigos.join(u';');
-    sLabelResultados = apelidos.join(u';');
-    if (!sResultado.isEmpty() && retornarLetra) {
+    m_sResultado = codigos.join(u';');
+    m_sLabelResultados = apelidos.join(u';');
+    if (!m_sResultado.isEmpty() && retornarLetra) {
         const QString letra = nenhumDe ? QStringLiteral("D;") : QStringLiteral("O;");
-        sResultado.prepend(letra);
-        sLabelResultados.prepend(letra);
+        m_sResultado.prepend(letra);
+        m_sLabelResultados.prepend(letra);
     }
     pblPintarFundo();
     emit okJanela();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ControleFiltro.h"
 #include "platform/wire/Value.h"
 
 #include <QString>
@@ -14,16 +15,13 @@ namespace comum::colaboradores {
 // The co-worker filter button: holds a co-worker filter expression ("O;12;40": any of the co-workers 12 and 40,
 // "D;...": none of them; without the letter when retornarLetra is off) and the same with nicknames, and shows its
 // selected look while it holds one. A press opens the co-worker choice; its confirmation writes the expression.
-class FiltroCheckListOperador : public QWidget
+class FiltroCheckListOperador : public QWidget, public controls::FiltroGuardado
 {
     Q_OBJECT
 
 public:
     explicit FiltroCheckListOperador(QWidget *parent = nullptr);
     ~FiltroCheckListOperador() override;
-
-    QString sResultado = QStringLiteral("");
-    QString sLabelResultados = QStringLiteral("");
 
     // --- Settings for the co-worker choice ---
     bool somenteAtivos = true;
@@ -37,13 +35,11 @@ public:
     platform::Value colaboradores = platform::Value::null();
 
     void locLimpaCampos();
-    void pblLimpaSelecao();
+    void pblLimpaSelecao() override;
     // The button shows its selected look exactly while an expression is held.
-    void pblPintarFundo();
-    // The expression as it is: an empty or none-of one is not expanded.
-    QString pblGetResultado() const { return sResultado; }
-    QString pblGetResultadoTodos() const { return sResultado; }
-    void pblRecuperarItemDaJanela() { }
+    void pblPintarFundo() override;
+    // pblGetResultado() and pblGetResultadoTodos() answer the expression as it is: an empty or none-of one is not
+    // expanded.
     // The codes (or nicknames) of `colaboradores` joined by ";", after "O;" when retornarLetra; null when unset.
     platform::Value pblGetResultadoFromColaboradores() const;
     platform::Value pblGetResultadoLabelFromColaboradores() const;

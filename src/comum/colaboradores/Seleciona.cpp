@@ -110,16 +110,16 @@ QString Seleciona::sResultado() const
 
 QString Seleciona::sLabelResultados() const
 {
-    return usarFiltroCheckList ? m_filtro->sLabelResultados : apelido();
+    return usarFiltroCheckList ? m_filtro->sLabelResultados() : apelido();
 }
 
 Value Seleciona::codusuarioSelecionado() const
 {
     if (!usarFiltroCheckList)
         return QString::number(codusuario());
-    if (m_filtro->sResultado.isEmpty())
+    if (m_filtro->sResultado().isEmpty())
         return Value::null();
-    return StringUtil::trim(m_filtro->sResultado);
+    return StringUtil::trim(m_filtro->sResultado());
 }
 
 bool Seleciona::editable() const
@@ -138,14 +138,6 @@ void Seleciona::setErrorString(const QString &texto)
     setToolTip(texto);
     if (!usarFiltroCheckList)
         m_campo->edtColaborador()->setErrorString(texto);
-}
-
-bool Seleciona::pblAdicionarCampoDependente(const QString &nome)
-{
-    if (m_camposDependente.contains(nome))
-        return false;
-    m_camposDependente.append(nome);
-    return true;
 }
 
 } // namespace comum::colaboradores

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "controls/CamposDependentes.h"
+#include "controls/ControleFiltro.h"
 #include "platform/wire/Value.h"
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -16,7 +17,7 @@ class FiltroCheckListOperador;
 // The co-worker selector: one co-worker in a field (Component), or, with usarFiltroCheckList, a set of co-workers
 // in a filter button (FiltroCheckListOperador). It shows one of the two faces; the owner sets the members below and
 // calls pblMostraComponente() (or setSomenteAtivos()), and on its first showing it does so by itself.
-class Seleciona : public QWidget
+class Seleciona : public QWidget, public controls::ControleFiltro, public controls::CamposDependentes
 {
     Q_OBJECT
 
@@ -53,18 +54,16 @@ public:
     quint64 codusuarioUnsigned() const;
     bool codusuarioIsCodUsuarioLogado() const;
     QString apelido() const;
-    // Filter face: the button's expression; field face: the nickname.
-    QString sResultado() const;
-    QString sLabelResultados() const;
+    // Filter face: the button's expression; field face: the nickname. Of the filter-control interface the
+    // selector offers these two; the filter button's own members are reached through clColaborador().
+    QString sResultado() const override;
+    QString sLabelResultados() const override;
     // Filter face: the expression trimmed, null when it is ""; field face: codusuario() as text.
     platform::Value codusuarioSelecionado() const;
     bool editable() const;
     void setEditable(bool editable);
     void setErrorString(const QString &texto);
     QString errorString() const { return m_errorString; }
-
-    QStringList camposDependente() const { return m_camposDependente; }
-    bool pblAdicionarCampoDependente(const QString &nome);
 
     Component *cbColaborador() const { return m_campo; }
     FiltroCheckListOperador *clColaborador() const { return m_filtro; }
@@ -79,7 +78,6 @@ protected:
 private:
     Component *m_campo;
     FiltroCheckListOperador *m_filtro;
-    QStringList m_camposDependente;
     QString m_errorString;
     bool m_mostrado = false;
 };

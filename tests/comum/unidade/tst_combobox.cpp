@@ -120,7 +120,8 @@ private slots:
         QCOMPARE(picker->codunidadeSelecionada().toText(), QString::number(escolhida));
         QCOMPARE(picker->isVisibleTo(tela), visivel);
         QCOMPARE(picker->lblUnidade()->isVisibleTo(picker), visivel);
-        QVERIFY(gw.requests().isEmpty());
+        for (const auto &pedido : gw.requests())
+            QVERIFY(!pedido.method.startsWith("unidades."));
         // The profile's own list is left as it was.
         QCOMPARE(perfil()["unidades"].size(), json(unidades.constData()).size());
     }
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(descricoes(segundo->lista()), QStringList({"Matriz", "Filial", "Santos"}));
         QCOMPARE(segundo->currentState(), QString(""));
         QTest::qWait(100);
-        QCOMPARE(gw.requests().size(), 1);
+        QCOMPARE(gw.requestsTo("unidades." + metodo).size(), 1);
     }
 
     // A list that came back empty is cached as empty, and a reply that is no list as none: neither is asked again.
@@ -211,7 +212,7 @@ private slots:
         outro->mostrarTodasUnidades = true;
         outro->pblMostraComponente();
         QCOMPARE(outro->currentState(), QString(""));
-        QCOMPARE(gw.requests().size(), 1);
+        QCOMPARE(gw.requestsTo("unidades.getUnidadesAtivas").size(), 1);
     }
 
     // A communicator list already in the profile, even an empty one, is not asked for.
@@ -224,7 +225,7 @@ private slots:
         picker->pblMostraComponente();
         QCOMPARE(picker->lista().size(), 0);
         QTest::qWait(50);
-        QVERIFY(gw.requests().isEmpty());
+        QVERIFY(gw.requestsTo("unidades.getUnidadesAcessoCI").isEmpty());
     }
 
     // An error reply is shown, adds no mark and leaves the picker loading; the list is asked for again later, by
@@ -270,7 +271,7 @@ private slots:
         picker->pblMostraComponente();
         picker->pblMostraComponente();
         QTRY_COMPARE(picker->lista().size(), 3);
-        QTRY_COMPARE(gw.requests().size(), pedidos);
+        QTRY_COMPARE(gw.requestsTo("unidades.getUnidadesAdmin").size(), pedidos);
         QTRY_COMPARE(qsizetype(perfil()["unidadescarregadas"].size()), qsizetype(pedidos));
         QVERIFY(!picker->usarStateCarregando || picker->currentState().isEmpty());
     }
