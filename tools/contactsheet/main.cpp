@@ -5,6 +5,7 @@
 #include "ContactSheet.h"
 #include "ControlSheet.h"
 #include "IconSheet.h"
+#include "PickerSheet.h"
 #include "TileSheet.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     contactsheet::addTileSections(sheet);
     contactsheet::addChromeSections(sheet);
     contactsheet::addControlSections(sheet);
+    contactsheet::addPickerSections(sheet);
 
     QTextStream err(stderr);
     if (!sheet.render().save(out)) {

@@ -1,5 +1,6 @@
 #include "comum/colaboradores/FiltroCheckListOperador.h"
 
+#include "comum/language.h"
 #include "controls/Button.h"
 #include "platform/wire/Callback.h"
 
@@ -11,12 +12,17 @@ namespace comum::colaboradores {
 
 using platform::Value;
 
+namespace {
+constexpr int TextoColaboradores = 8230;
+} // namespace
+
 FiltroCheckListOperador::FiltroCheckListOperador(QWidget *parent)
     : QWidget(parent)
     , m_botao(new controls::Button(this))
 {
     m_botao->setObjectName(QStringLiteral("btnSelecionar"));
     m_botao->setSelectedRed(true);
+    m_botao->setLabel(language::lg(TextoColaboradores));
     auto *coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->addWidget(m_botao);
@@ -29,7 +35,7 @@ void FiltroCheckListOperador::locLimpaCampos()
 {
     m_sResultado = QStringLiteral("");
     m_sLabelResultados = QStringLiteral("");
-    m_botao->setSelected(false);
+    pblPintarFundo();
 }
 
 void FiltroCheckListOperador::pblLimpaSelecao()
@@ -41,7 +47,10 @@ void FiltroCheckListOperador::pblLimpaSelecao()
 
 void FiltroCheckListOperador::pblPintarFundo()
 {
-    m_botao->setSelected(!m_sResultado.isEmpty());
+    const bool temValor = !m_sResultado.isEmpty();
+    m_botao->setSelected(temValor);
+    // The red look of a filter that holds a value; the button's own look otherwise.
+    m_botao->setSkinClass(temValor ? QStringLiteral("TDrsButtonVermelho") : QStringLiteral("ButtonPadraoSkin"));
 }
 
 Value FiltroCheckListOperador::compoe(const char *campo) const

@@ -232,11 +232,13 @@ private slots:
         QCOMPARE(selecao->sLabelResultados(), labels);
         QCOMPARE(selecao->codusuarioSelecionado().toText(), resultado);
         QVERIFY(filtro->btnSelecionar()->selected());
+        QCOMPARE(filtro->btnSelecionar()->skinClass(), QString("TDrsButtonVermelho"));
         QCOMPARE(mudou.size(), 1);
 
         selecao->pblTrocouUnidade();
         QCOMPARE(selecao->sResultado(), QString(""));
         QVERIFY(!filtro->btnSelecionar()->selected());
+        QCOMPARE(filtro->btnSelecionar()->skinClass(), QString("ButtonPadraoSkin"));
 
         // An empty choice still reports, and leaves nothing.
         filtro->aceitaEscolha(Value::list(), nenhumDe);
