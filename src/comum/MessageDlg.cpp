@@ -5,6 +5,7 @@
 #include "comum/language.h"
 #include "controls/Button.h"
 #include "platform/shell/Fonts.h"
+#include "platform/shell/ModalPopup.h"
 #include "platform/shell/NavigatorApplication.h"
 #include "platform/shell/Opacity.h"
 #include "platform/shell/View.h"
@@ -132,9 +133,10 @@ void fecha(PainelMensagem *painel, unsigned bit)
     const platform::NavigatorApplication *app = platform::NavigatorApplication::current();
     platform::View *view = app ? app->activeView() : nullptr;
     // The dimming is not counted: closing any box gives the view its full opacity back, even while another
-    // box is still shown over it.
+    // box is still shown over it; a modal pop-up still open keeps its own dimming.
     if (view && view->removeOverlay(painel)) {
-        platform::setOpacity(view->firstContentElement(), 1);
+        platform::setOpacity(view->firstContentElement(),
+                             platform::ModalPopup::temAberto(view) ? platform::ModalPopup::Opacidade : 1.0);
         painel->deleteLater();
     }
 
@@ -230,8 +232,10 @@ void MessageDlg::show(const Value &mensagem, const Value &tipo, QWidget *foco, L
     }
     corpo->addLayout(linhaBotoes);
 
+    // Laid over the view last, the box stands above a modal pop-up open on it, which keeps its darker dimming.
     view->addOverlay(painel);
-    platform::setOpacity(view->firstContentElement(), 0.5);
+    QWidget *conteudo = view->firstContentElement();
+    platform::setOpacity(conteudo, qMin<qreal>(platform::opacity(conteudo), 0.5));
 }
 
 void MessageDlg::atencao(const Value &mensagem, Listener listener)

@@ -1,9 +1,10 @@
-// Renders every icon, the module tiles, the chrome, the button looks and the input controls to one PNG for a person
-// to look at:
+// Renders every icon, the module tiles, the chrome, the button looks, the input controls and the search filters to
+// one PNG for a person to look at:
 // korvana-contactsheet [out.png]
 #include "ChromeSheet.h"
 #include "ContactSheet.h"
 #include "ControlSheet.h"
+#include "FilterSheet.h"
 #include "IconSheet.h"
 #include "PickerSheet.h"
 #include "TileSheet.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     contactsheet::addTileSections(sheet);
     contactsheet::addChromeSections(sheet);
     contactsheet::addControlSections(sheet);
+    contactsheet::addFilterSections(sheet);
     contactsheet::addPickerSections(sheet);
 
     QTextStream err(stderr);

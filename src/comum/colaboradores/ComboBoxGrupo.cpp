@@ -2,7 +2,9 @@
 
 #include "comum/Utils.h"
 #include "comum/language.h"
+#include "controls/Button.h"
 #include "controls/ComboBox.h"
+#include "controls/FiltroCheckList.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -36,17 +38,26 @@ ComboBoxGrupo::ComboBoxGrupo(QWidget *parent)
     : QWidget(parent)
     , m_label(new QLabel(this))
     , m_combo(new controls::ComboBox(this))
+    , m_checkList(new controls::FiltroCheckList(this))
 {
     m_label->setObjectName(QStringLiteral("lblGrupo"));
     m_combo->setObjectName(QStringLiteral("cbxGrupo"));
     m_combo->setLabelField(QStringLiteral("nomegrupo"));
     m_combo->setUseCursor(false);
+    m_checkList->setObjectName(QStringLiteral("clGrupo"));
+    m_checkList->labelField = QStringLiteral("nomegrupo");
+    m_checkList->dataField = QStringLiteral("codgrupo");
+    m_checkList->setOCampo(Value::record({{QStringLiteral("nomecampo"), QStringLiteral("codgrupo")}}));
+    m_checkList->btnSelecionar()->setLabel(language::lg(TextoDepartamento));
+    m_checkList->setVisible(false);
     auto *coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(2);
     coluna->addWidget(m_label);
     coluna->addWidget(m_combo);
+    coluna->addWidget(m_checkList);
     connect(m_combo, &controls::ComboBox::change, this, &ComboBoxGrupo::change);
+    connect(m_checkList, &controls::FiltroCheckList::change, this, &ComboBoxGrupo::change);
 }
 
 ComboBoxGrupo::~ComboBoxGrupo() = default;
@@ -64,8 +75,13 @@ void ComboBoxGrupo::pblMostraComponente()
     entradaTodos(lista, 0, usarCodGrupoZero);
 
     m_combo->setVisible(!usarFiltroCheckList);
-    if (usarFiltroCheckList)
+    m_checkList->setVisible(usarFiltroCheckList);
+    if (usarFiltroCheckList) {
+        m_checkList->oItem = lista;
+        m_checkList->oItemOrigem = lista;
+        m_checkList->pblLimpaSelecao();
         return;
+    }
     m_combo->setDataProviderArray(lista);
     m_combo->setIndex(-1);
     if (m_preset != -1)
@@ -90,7 +106,12 @@ QString ComboBoxGrupo::nome() const
 
 QString ComboBoxGrupo::sResultado() const
 {
-    return usarFiltroCheckList ? QStringLiteral("") : nome();
+    return usarFiltroCheckList ? m_checkList->sResultado() : nome();
+}
+
+QString ComboBoxGrupo::sLabelResultados() const
+{
+    return usarFiltroCheckList ? m_checkList->sLabelResultados() : nome();
 }
 
 Value ComboBoxGrupo::codgrupoSelecionado() const

@@ -11,6 +11,7 @@ class QLabel;
 
 namespace controls {
 class ComboBox;
+class FiltroCheckList;
 }
 
 namespace comum::colaboradores {
@@ -19,6 +20,10 @@ namespace comum::colaboradores {
 // from a combo box, optionally after an all-departments entry of code 999999 or 0. Nothing is listed until the owner
 // calls pblMostraComponente() (or pblTrocouUnidade()); each build replaces the list and chooses the selection again:
 // the preset entry, else the first.
+//
+// In search mode (usarFiltroCheckList) the combo box gives way to a check-list filter of the same list (clGrupo),
+// whose value is the picker's filter value, as the co-worker filter button holds it: a filter expression of
+// department codes, not expanded, with the names beside it. Each build clears it.
 class ComboBoxGrupo : public QWidget, public controls::ControleFiltro, public controls::CamposDependentes
 {
     Q_OBJECT
@@ -46,14 +51,16 @@ public:
     void setCodgrupo(qint64 codigo) { m_preset = codigo; }
     // The selected entry's name, "" without one.
     QString nome() const;
-    // What a form's checks read of a department field: the shown name (see the filter face for search mode).
+    // Search mode: clGrupo's expression and its names; otherwise the shown name (what a form's checks read of a
+    // department field), both.
     QString sResultado() const override;
-    QString sLabelResultados() const override { return sResultado(); }
+    QString sLabelResultados() const override;
     // Without check-list mode codgrupo() as text ("-1" when nothing is selected); in check-list mode null.
     platform::Value codgrupoSelecionado() const;
 
     controls::ComboBox *cbxGrupo() const { return m_combo; }
     QLabel *lblGrupo() const { return m_label; }
+    controls::FiltroCheckList *clGrupo() const { return m_checkList; }
 
 signals:
     // The user changed the selection; the end of a build with dispatchChangeOnSetCodGrupo.
@@ -62,6 +69,7 @@ signals:
 private:
     QLabel *m_label;
     controls::ComboBox *m_combo;
+    controls::FiltroCheckList *m_checkList;
     qint64 m_preset = -1;
 };
 

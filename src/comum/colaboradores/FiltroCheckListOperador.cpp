@@ -1,12 +1,17 @@
 #include "comum/colaboradores/FiltroCheckListOperador.h"
 
+#include "comum/ExpressaoFiltro.h"
+#include "comum/Utils.h"
+#include "comum/colaboradores/Colaborador.h"
 #include "comum/language.h"
 #include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/CheckBoxList.h"
+#include "controls/FiltroCheckList.h"
 #include "platform/wire/Callback.h"
+#include "skins/SkinnableRadioButton.h"
 
-#include <QPointer>
 #include <QStringList>
-#include <QVBoxLayout>
 
 namespace comum::colaboradores {
 
@@ -17,19 +22,16 @@ constexpr int TextoColaboradores = 8230;
 } // namespace
 
 FiltroCheckListOperador::FiltroCheckListOperador(QWidget *parent)
-    : QWidget(parent)
-    , m_botao(new controls::Button(this))
+    : FiltroBotao(parent)
 {
-    m_botao->setObjectName(QStringLiteral("btnSelecionar"));
-    m_botao->setSelectedRed(true);
-    m_botao->setLabel(language::lg(TextoColaboradores));
-    auto *coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->addWidget(m_botao);
-    connect(m_botao, &controls::Button::clicked, this, &FiltroCheckListOperador::pressionado);
+    btnSelecionar()->setLabel(language::lg(TextoColaboradores));
 }
 
-FiltroCheckListOperador::~FiltroCheckListOperador() = default;
+FiltroCheckListOperador::~FiltroCheckListOperador()
+{
+    // An open pop-up stands on the view, not on the button.
+    delete m_popup;
+}
 
 void FiltroCheckListOperador::locLimpaCampos()
 {
@@ -48,9 +50,8 @@ void FiltroCheckListOperador::pblLimpaSelecao()
 void FiltroCheckListOperador::pblPintarFundo()
 {
     const bool temValor = !m_sResultado.isEmpty();
-    m_botao->setSelected(temValor);
-    // The red look of a filter that holds a value; the button's own look otherwise.
-    m_botao->setSkinClass(temValor ? QStringLiteral("TDrsButtonVermelho") : QStringLiteral("ButtonPadraoSkin"));
+    btnSelecionar()->setSelected(temValor);
+    pintarBotao(temValor);
 }
 
 Value FiltroCheckListOperador::compoe(const char *campo) const
@@ -76,6 +77,15 @@ Value FiltroCheckListOperador::pblGetResultadoLabelFromColaboradores() const
     return compoe("apelido");
 }
 
+Value FiltroCheckListOperador::oferecidos() const
+{
+    Value lista = Value::list();
+    for (const Value &registro : Utils::userLogged()[u"colaboradores"].items())
+        if (registro.isRecord() && (!somenteAtivos || Colaborador::isAtivo(registro)))
+            lista.append(registro);
+    return lista;
+}
+
 void FiltroCheckListOperador::aceitaEscolha(const Value &escolhidos, bool nenhumDe)
 {
     QStringList codigos;
@@ -92,21 +102,77 @@ void FiltroCheckListOperador::aceitaEscolha(const Value &escolhidos, bool nenhum
         m_sLabelResultados.prepend(letra);
     }
     pblPintarFundo();
-    emit okJanela();
+    emit okJanela(Value());
 }
 
-void FiltroCheckListOperador::pressionado()
+void FiltroCheckListOperador::abrir()
 {
     // One press at a time: the button comes back on the next frame.
-    m_botao->setEnabled(false);
-    QPointer<controls::Button> botao(m_botao);
+    btnSelecionar()->setEnabled(false);
+    QPointer<controls::Button> botao(btnSelecionar());
     platform::callLater(this, [botao] {
         if (botao)
             botao->setEnabled(true);
     });
-    abreEscolha();
+
+    delete m_popup;
+    auto *popup = new controls::FiltroCheckListPop(this);
+    m_popup = popup;
+    const Value lista = oferecidos();
+    controls::CheckBoxList *marcas = popup->chkList();
+    marcas->setLabelField(QStringLiteral("apelido"));
+    marcas->setDataField(QStringLiteral("codusuario"));
+    marcas->setDataProvider(lista);
+    popup->oItem = lista;
+    popup->visibleRadioButtonOU = visibleRadioButtonOU;
+    popup->visibleRadioButtonE = false;
+    popup->visibleRadioButtonD = visibleRadioButtonD;
+    popup->pblMostraComponente();
+    connect(popup, &controls::FiltroCheckListPop::isDone, this, &FiltroCheckListOperador::ok);
+    connect(popup, &controls::FiltroCheckListPop::cancelado, this, [this] {
+        if (m_popup)
+            fecharPopup(m_popup);
+    });
+    if (!abrirSobreAVista(popup))
+        return;
+
+    // The expression held, back as ticks: after its letter (when it has one) the codes.
+    QStringList partes = m_sResultado.isEmpty() ? QStringList() : m_sResultado.split(u';');
+    const bool temLetra = !partes.isEmpty() && (partes.first() == u"O" || partes.first() == u"D" || partes.first() == u"E");
+    const bool nenhumDe = temLetra && partes.first() == u"D";
+    if (temLetra)
+        partes.removeFirst();
+    (nenhumDe ? popup->rbD() : popup->rbOU())->setSelected(true);
+    Value marcados = Value::list();
+    for (const Value &colaborador : lista.items())
+        for (const QString &codigo : partes)
+            if (!codigo.isEmpty() && ExpressaoFiltro::corresponde(codigo, colaborador[u"codusuario"])) {
+                marcados.append(Value::record({{QStringLiteral("codusuario"), colaborador[u"codusuario"]}}));
+                break;
+            }
+    marcas->setSelectedItems(marcados);
+    const QList<controls::CheckBox *> caixas = marcas->checkBoxes();
+    if (!caixas.isEmpty())
+        caixas.constFirst()->setFocus(Qt::OtherFocusReason);
 }
 
-void FiltroCheckListOperador::abreEscolha() { }
+void FiltroCheckListOperador::ok()
+{
+    const QPointer<controls::FiltroCheckListPop> popup = m_popup;
+    if (!popup)
+        return;
+    // The chosen co-workers in the list's order.
+    Value escolhidos = Value::list();
+    const Value marcados = popup->chkList()->selectedItems();
+    for (const Value &colaborador : popup->oItem.items())
+        for (const Value &marcado : marcados.items())
+            if (marcado[u"codusuario"].looseEquals(colaborador[u"codusuario"])) {
+                escolhidos.append(colaborador);
+                break;
+            }
+    aceitaEscolha(escolhidos, popup->rbD()->selected());
+    if (popup)
+        fecharPopup(popup);
+}
 
 } // namespace comum::colaboradores

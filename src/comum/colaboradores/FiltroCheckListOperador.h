@@ -1,21 +1,20 @@
 #pragma once
 
-#include "controls/ControleFiltro.h"
+#include "controls/FiltroBotao.h"
+#include "controls/FiltroCheckList.h"
 #include "platform/wire/Value.h"
 
+#include <QPointer>
 #include <QString>
-#include <QWidget>
-
-namespace controls {
-class Button;
-}
 
 namespace comum::colaboradores {
 
 // The co-worker filter button: holds a co-worker filter expression ("O;12;40": any of the co-workers 12 and 40,
-// "D;...": none of them; without the letter when retornarLetra is off) and the same with nicknames, and shows its
-// selected look while it holds one. A press opens the co-worker choice; its confirmation writes the expression.
-class FiltroCheckListOperador : public QWidget, public controls::FiltroGuardado
+// "D;...": none of them; without the letter when retornarLetra is off) and the same with nicknames, and wears the
+// red look while it holds one. A press opens a check-list pop-up of the company's co-workers (only the active ones
+// with somenteAtivos), ticked from the expression held; its OK writes the expression, in the list's order, and
+// reports okJanela() (with no item). The button only writes "O" and "D"; an "E" comes only from a restored search.
+class FiltroCheckListOperador : public controls::FiltroBotao
 {
     Q_OBJECT
 
@@ -26,7 +25,7 @@ public:
     // --- Settings for the co-worker choice ---
     bool somenteAtivos = true;
     bool visibleRadioButtonOU = true;
-    bool visibleRadioButtonE = true;
+    bool visibleRadioButtonE = true; // kept for the owner; the pop-up never offers all-of (see above)
     bool visibleRadioButtonD = true;
     bool retornarLetra = true;
     bool visibleDepartamentos = true;
@@ -36,31 +35,32 @@ public:
 
     void locLimpaCampos();
     void pblLimpaSelecao() override;
-    // The button shows its selected look exactly while an expression is held.
+    // The red look exactly while an expression is held.
     void pblPintarFundo() override;
     // pblGetResultado() and pblGetResultadoTodos() answer the expression as it is: an empty or none-of one is not
     // expanded.
+
     // The codes (or nicknames) of `colaboradores` joined by ";", after "O;" when retornarLetra; null when unset.
     platform::Value pblGetResultadoFromColaboradores() const;
     platform::Value pblGetResultadoLabelFromColaboradores() const;
 
+    // The co-workers the choice offers: the profile's, only the active ones with somenteAtivos.
+    platform::Value oferecidos() const;
     // Takes over a confirmed choice: the chosen records (codusuario, apelido) in the order to write, and whether
     // the none-of option was chosen; then repaints and reports okJanela().
     void aceitaEscolha(const platform::Value &escolhidos, bool nenhumDe);
 
-    controls::Button *btnSelecionar() const { return m_botao; }
+    // The pop-up of the last press, while it is open.
+    controls::FiltroCheckListPop *popup() const { return m_popup; }
 
-signals:
-    // A choice has been taken over.
-    void okJanela();
+protected:
+    void abrir() override;
 
 private:
-    void pressionado();
-    // Opens the co-worker choice, whose OK hands its choice to aceitaEscolha().
-    void abreEscolha();
+    void ok();
     platform::Value compoe(const char *campo) const;
 
-    controls::Button *m_botao;
+    QPointer<controls::FiltroCheckListPop> m_popup;
 };
 
 } // namespace comum::colaboradores

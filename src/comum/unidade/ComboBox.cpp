@@ -8,6 +8,7 @@
 #include "comum/unidade/Lista.h"
 #include "controls/Button.h"
 #include "controls/ComboBox.h"
+#include "controls/FiltroCheckList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,10 +42,16 @@ ComboBox::ComboBox(QWidget *parent)
     , m_label(new QLabel(language::lg(TextoUnidade), this))
     , m_combo(new controls::ComboBox(this))
     , m_trocar(new controls::Button(this))
+    , m_checkList(new controls::FiltroCheckList(this))
 {
     m_label->setObjectName(QStringLiteral("lblUnidade"));
     m_combo->setObjectName(QStringLiteral("cbxUnidade"));
     m_trocar->setObjectName(QStringLiteral("btnTrocarUnidade"));
+    m_checkList->setObjectName(QStringLiteral("clUnidade"));
+    m_checkList->labelField = QStringLiteral("descricao");
+    m_checkList->dataField = QStringLiteral("codunidade");
+    m_checkList->btnSelecionar()->setLabel(language::lg(TextoUnidade));
+    m_checkList->setVisible(false);
     m_combo->setLabelField(QStringLiteral("descricao"));
     m_combo->setUseCursor(false);
     m_trocar->setVisible(false);
@@ -56,11 +63,13 @@ ComboBox::ComboBox(QWidget *parent)
     auto *linha = new QHBoxLayout;
     linha->setContentsMargins(0, 0, 0, 0);
     linha->addWidget(m_combo, 1);
+    linha->addWidget(m_checkList, 1);
     linha->addWidget(m_trocar);
     coluna->addLayout(linha);
 
     connect(m_combo, &controls::ComboBox::change, this, &ComboBox::change);
     connect(m_trocar, &controls::Button::clicked, this, &ComboBox::trocarUnidade);
+    connect(m_checkList, &controls::FiltroCheckList::okJanela, this, &ComboBox::change);
     // Nothing to choose from until the owner loads the list.
     setVisible(false);
 }
@@ -146,12 +155,12 @@ void ComboBox::busca(const Fonte &origem)
 
 void ComboBox::recebe(const Value &lista)
 {
-    mostraLista(lista);
+    mostraLista(lista, true);
     setCurrentState(QString());
     m_buscando = false;
 }
 
-void ComboBox::mostraLista(const Value &origem)
+void ComboBox::mostraLista(const Value &origem, bool manterEscolha)
 {
     const QString textoZero = usarFiltroCheckList ? language::lg(TextoNaoInformada) : QStringLiteral("");
     Value lista = Value::list();
@@ -173,7 +182,19 @@ void ComboBox::mostraLista(const Value &origem)
     }
     m_lista = lista;
 
-    if (!usarFiltroCheckList) {
+    if (usarFiltroCheckList) {
+        const QString valor = m_checkList->sResultado();
+        const QString labels = m_checkList->sLabelResultados();
+        m_checkList->setOCampo(Value::record({{QStringLiteral("nomecampo"), QStringLiteral("codunidade")}}));
+        m_checkList->oItem = lista;
+        m_checkList->oItemOrigem = lista;
+        m_checkList->pblLimpaSelecao();
+        if (manterEscolha && !valor.isEmpty()) {
+            m_checkList->setSLabelResultados(labels);
+            m_checkList->setSResultado(valor);
+            m_checkList->pblPintarFundo();
+        }
+    } else {
         m_combo->setDataProviderArray(lista);
         int escolhida = -1;
         if (m_preset != -1)
@@ -188,6 +209,7 @@ void ComboBox::mostraLista(const Value &origem)
     setVisible(mostra);
     m_label->setVisible(mostra && showLabel);
     m_combo->setVisible(!usarFiltroCheckList);
+    m_checkList->setVisible(usarFiltroCheckList);
 
     if (!usarFiltroCheckList && dispatchChangeOnSetCodUnidade)
         emit change();
@@ -197,6 +219,22 @@ void ComboBox::pblLimpaCampos()
 {
     m_lista = Value::list();
     m_combo->setDataProviderArray(Value::list());
+    m_checkList->pblLimpaCampos();
+}
+
+QString ComboBox::sResultado() const
+{
+    if (!usarFiltroCheckList)
+        return QStringLiteral("");
+    const QString todos = m_checkList->pblGetResultadoTodos();
+    if (todos == u"O" || todos == u"O;-1" || todos == u"D")
+        return QStringLiteral("");
+    return todos;
+}
+
+QString ComboBox::sLabelResultados() const
+{
+    return m_checkList->sLabelResultados();
 }
 
 qint64 ComboBox::codunidade() const
@@ -222,7 +260,10 @@ qint64 ComboBox::codunidadeordefault() const
 
 Value ComboBox::codunidadeSelecionada() const
 {
-    return QString::number(codunidade());
+    if (!usarFiltroCheckList)
+        return QString::number(codunidade());
+    const QString valor = sResultado().trimmed();
+    return valor.isEmpty() ? Value::null() : Value(valor);
 }
 
 void ComboBox::setCurrentState(const QString &state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ControleFiltro.h"
 #include "platform/wire/Value.h"
 
 #include <QString>
@@ -10,6 +11,7 @@ class QLabel;
 namespace controls {
 class Button;
 class ComboBox;
+class FiltroCheckList;
 }
 
 namespace comum::unidade {
@@ -19,8 +21,10 @@ namespace comum::unidade {
 // server's unit lists, which the profile caches (with a load mark, see Lista). It shows itself only when there is a
 // real choice: the company works with units, the list has more than one entry and `visivel` is set.
 //
-// The owner sets the plain members below, then calls pblMostraComponente(); every call builds the list again.
-class ComboBox : public QWidget
+// The owner sets the plain members below, then calls pblMostraComponente(); every call builds the list again: in
+// combo mode the preset, default or first unit is selected again, in check-list mode the chosen units are dropped
+// (but for a choice restored while a server list was on its way, which the list's arrival keeps).
+class ComboBox : public QWidget, public controls::ControleFiltro
 {
     Q_OBJECT
 
@@ -59,6 +63,11 @@ public:
     QString descricao() const;
     // The selected unit's code, else the profile's default unit.
     qint64 codunidadeordefault() const;
+    // Check-list mode: the expansion of the check list's value over the units listed, "" when that names no unit
+    // or every unit is wanted with nothing chosen ("O", "O;-1", "D"); combo mode: "".
+    QString sResultado() const override;
+    // The check list's labels form ("" when nothing was chosen).
+    QString sLabelResultados() const override;
     // Check-list mode: the filter value with blanks trimmed, null when it is ""; combo mode: codunidade() as text.
     platform::Value codunidadeSelecionada() const;
 
@@ -70,6 +79,7 @@ public:
     QLabel *lblUnidade() const { return m_label; }
     controls::ComboBox *cbxUnidade() const { return m_combo; }
     controls::Button *btnTrocarUnidade() const { return m_trocar; }
+    controls::FiltroCheckList *clUnidade() const { return m_checkList; }
 
 signals:
     // The user chose another unit or confirmed the check list; a fill in combo mode with
@@ -89,12 +99,14 @@ private:
     // The reply's list, fetched by this picker: shown, and the loading state left.
     void recebe(const platform::Value &lista);
     // Builds the shown list from a source list and selects or clears as the mode wants.
-    void mostraLista(const platform::Value &origem);
+    // With `manterEscolha`, a choice of units that the check list holds is applied again after the fill.
+    void mostraLista(const platform::Value &origem, bool manterEscolha = false);
     void setCurrentState(const QString &state);
 
     QLabel *m_label;
     controls::ComboBox *m_combo;
     controls::Button *m_trocar;
+    controls::FiltroCheckList *m_checkList;
     platform::Value m_lista = platform::Value::list();
     qint64 m_preset = -1;
     bool m_buscando = false;

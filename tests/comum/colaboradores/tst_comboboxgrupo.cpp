@@ -1,6 +1,7 @@
 #include "comum/Sessao.h"
 #include "comum/colaboradores/ComboBoxGrupo.h"
 #include "controls/ComboBox.h"
+#include "controls/FiltroCheckList.h"
 #include "support/ValueTestUtils.h"
 
 #include <QLabel>
@@ -115,15 +116,29 @@ private slots:
         QCOMPARE(mudou.size(), 2);
     }
 
-    // Search mode offers no single department; the caption follows its settings.
+    // Search mode offers no single department but a filter of them, whose restored expression is the picker's
+    // value as it is, and which each build clears; the caption follows its settings.
     void checkListModeAndCaption()
     {
-        sessao->aUserLogged = json(R"({"grupos": [{"codgrupo": 3, "nomegrupo": "Suporte"}]})");
+        sessao->aUserLogged = json(R"({"grupos": [{"codgrupo": 3, "nomegrupo": "Suporte"},
+                                                  {"codgrupo": 4, "nomegrupo": "Comercial"}]})");
         ComboBoxGrupo picker;
         picker.usarFiltroCheckList = true;
         picker.pblMostraComponente();
         QVERIFY(picker.codgrupoSelecionado().isNull());
         QVERIFY(!picker.cbxGrupo()->isVisibleTo(&picker));
+        QVERIFY(picker.clGrupo()->isVisibleTo(&picker));
+        QCOMPARE(picker.sResultado(), QString(""));
+        controls::FiltroCheckList *filtro = picker.clGrupo();
+        QCOMPARE(filtro->oItem.size(), 2);
+        filtro->pblRecuperarItemDaJanela();
+        filtro->setSLabelResultados("D;Comercial");
+        filtro->setSResultado("D;4");
+        filtro->pblPintarFundo();
+        QCOMPARE(picker.sResultado(), QString("D;4"));
+        QCOMPARE(picker.sLabelResultados(), QString("D;Comercial"));
+        picker.pblTrocouUnidade();
+        QCOMPARE(picker.sResultado(), QString(""));
         QCOMPARE(picker.lblGrupo()->text(), QString("Departamento:"));
         picker.grupoLabel = "Setor:";
         picker.showLabel = false;

@@ -5,6 +5,10 @@
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/telefone/CallNumber.h"
 #include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/CheckBoxList.h"
+#include "controls/FiltroCheckList.h"
+#include "skins/SkinnableRadioButton.h"
 #include "controls/TextInput.h"
 #include "korvana/KorvanaMobile.h"
 #include "platform/shell/View.h"
@@ -73,7 +77,9 @@ private slots:
     void init()
     {
         GuiTest::init();
-        fx->signIn(json(R"({"codusuario": "12", "apelido": "Bia", "colaboradores": []})"));
+        fx->signIn(json(R"({"codusuario": "12", "apelido": "Bia", "colaboradores": [
+            {"codusuario": "12", "apelido": "Bia", "enabled": "1"}, {"codusuario": 30, "apelido": "Zé", "enabled": "0"},
+            {"codusuario": 40, "apelido": "Rui", "enabled": 1}]})"));
         app().resize(360, 640);
         app().show();
         tela = testutil::pushTelaVazia(app());
@@ -244,6 +250,49 @@ private slots:
         filtro->aceitaEscolha(Value::list(), nenhumDe);
         QCOMPARE(selecao->sResultado(), QString(""));
         QCOMPARE(mudou.size(), 2);
+    }
+
+    // The filter button's pop-up offers the active co-workers, ticked from the expression held; its OK writes the
+    // ticked ones in the list's order with the operator chosen. Without the active test every co-worker is offered.
+    void filterPopup()
+    {
+        Seleciona *selecao = novo();
+        selecao->usarFiltroCheckList = true;
+        selecao->pblMostraComponente();
+        FiltroCheckListOperador *filtro = selecao->clColaborador();
+        filtro->btnSelecionar()->click();
+        controls::FiltroCheckListPop *popup = filtro->popup();
+        QVERIFY(popup);
+        QCOMPARE(popup->chkList()->checkBoxes().size(), 2);
+        QVERIFY(!popup->rbE()->isVisibleTo(popup));
+        QSignalSpy mudou(selecao, &Seleciona::change);
+        popup->chkList()->checkBoxes().at(1)->click();
+        popup->chkList()->checkBoxes().at(0)->click();
+        popup->rbD()->click();
+        popup->btnOk()->click();
+        QCOMPARE(selecao->sResultado(), QString("D;12;40"));
+        QCOMPARE(selecao->sLabelResultados(), QString("D;Bia;Rui"));
+        QCOMPARE(mudou.size(), 1);
+        QTRY_VERIFY(!filtro->popup() || !filtro->popup()->isVisible());
+
+        // Opened again, the expression's co-workers and operator are ticked.
+        QTRY_VERIFY(filtro->btnSelecionar()->isEnabled());
+        filtro->btnSelecionar()->setMinIntervalClick(0);
+        filtro->btnSelecionar()->click();
+        popup = filtro->popup();
+        QVERIFY(popup);
+        QVERIFY(popup->rbD()->selected());
+        QVERIFY(popup->chkList()->checkBoxes().at(0)->selected());
+        QVERIFY(popup->chkList()->checkBoxes().at(1)->selected());
+        popup->btnCancelar()->click();
+        QCOMPARE(selecao->sResultado(), QString("D;12;40"));
+        QCOMPARE(mudou.size(), 1);
+
+        selecao->setSomenteAtivos(false);
+        QTRY_VERIFY(filtro->btnSelecionar()->isEnabled());
+        filtro->btnSelecionar()->click();
+        QCOMPARE(filtro->popup()->chkList()->checkBoxes().size(), 3);
+        filtro->popup()->btnCancelar()->click();
     }
 
     // A restored all-of expression is answered as it is, never expanded; the composition from a list of

@@ -1,7 +1,10 @@
 #include "comum/unidade/ComboBox.h"
 #include "comum/unidade/Lista.h"
 #include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/CheckBoxList.h"
 #include "controls/ComboBox.h"
+#include "controls/FiltroCheckList.h"
 #include "korvana/KorvanaMobile.h"
 #include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
@@ -290,6 +293,83 @@ private slots:
         QTRY_VERIFY(perfil()["unidadesativas"].isList());
         QVERIFY(mudou.isEmpty());
         QVERIFY(comum::unidade::Lista::unidadeEstaCarregada(0, "getUnidadesAtivas"));
+    }
+
+    void checkList_data()
+    {
+        QTest::addColumn<QByteArray>("unidades");
+        QTest::addColumn<bool>("zero");
+        QTest::addColumn<QStringList>("lista");
+        QTest::addColumn<QString>("resultado");
+        QTest::newRow("nothing chosen: every unit")
+            << QByteArray(R"([{"codunidade": 1, "descricao": "Matriz"}, {"codunidade": 2, "descricao": "Filial"}])")
+            << false << QStringList{"Matriz", "Filial"} << "O;1;2";
+        QTest::newRow("unit 0 offered, as Não Informada")
+            << QByteArray(R"([{"codunidade": 1, "descricao": "Matriz"}])") << true
+            << QStringList{"Não Informada", "Matriz"} << "O;0;1";
+        QTest::newRow("no units") << QByteArray("[]") << false << QStringList{} << "";
+    }
+    // In check-list mode the picker's value lists every offered unit while nothing is chosen, and nothing without
+    // units; it selects no single unit.
+    void checkList()
+    {
+        QFETCH(QByteArray, unidades);
+        QFETCH(bool, zero);
+        QFETCH(QStringList, lista);
+        QFETCH(QString, resultado);
+        Value p = perfil();
+        p.set("unidades", json(unidades.constData()));
+        ComboBox *picker = novo();
+        picker->usarFiltroCheckList = true;
+        picker->usarCodUnidadeZero = zero;
+        picker->pblMostraComponente();
+        QCOMPARE(descricoes(picker->clUnidade()->oItem), lista);
+        QCOMPARE(picker->sResultado(), resultado);
+        QCOMPARE(picker->sLabelResultados(), QString(""));
+        QCOMPARE(picker->codunidadeSelecionada().isNull(), resultado.isEmpty());
+        QCOMPARE(picker->codunidadeSelecionada().toText(), resultado);
+        QCOMPARE(picker->codunidade(), -1);
+        QVERIFY(picker->clUnidade()->isVisibleTo(picker));
+        QVERIFY(!picker->cbxUnidade()->isVisibleTo(picker));
+    }
+
+    // A choice confirmed in the pop-up is the picker's change; the next fill drops it.
+    void checkListChoice()
+    {
+        ComboBox *picker = novo();
+        picker->usarFiltroCheckList = true;
+        picker->pblMostraComponente();
+        QSignalSpy mudou(picker, &ComboBox::change);
+        picker->clUnidade()->btnSelecionar()->click();
+        controls::FiltroCheckListPop *popup = picker->clUnidade()->popup();
+        QVERIFY(popup);
+        popup->chkList()->checkBoxes().at(1)->click();
+        popup->btnOk()->click();
+        QCOMPARE(mudou.size(), 1);
+        QCOMPARE(picker->sResultado(), QString("O;2"));
+        QCOMPARE(picker->sLabelResultados(), QString("O;Filial"));
+        picker->pblMostraComponente();
+        QCOMPARE(picker->sResultado(), QString("O;1;2"));
+        QCOMPARE(picker->sLabelResultados(), QString(""));
+    }
+
+    // A choice restored while the server's list is on its way is applied again when the list arrives.
+    void restoredBeforeTheListArrives()
+    {
+        gw.on("unidades.getUnidadesAtivas", [](const Value &) { return GatewayReply::success(json(Ativas)).delayed(50); });
+        ComboBox *picker = novo();
+        picker->usarFiltroCheckList = true;
+        picker->mostrarTodasUnidades = true;
+        picker->pblMostraComponente();
+        controls::FiltroCheckList *lista = picker->clUnidade();
+        lista->pblRecuperarItemDaJanela();
+        lista->setSLabelResultados("O;Santos");
+        lista->setSResultado("O;3");
+        lista->pblPintarFundo();
+        QTRY_COMPARE(picker->lista().size(), 3);
+        QCOMPARE(picker->sResultado(), QString("O;3"));
+        QCOMPARE(picker->sLabelResultados(), QString("O;Santos"));
+        QCOMPARE(lista->btnSelecionar()->skinClass(), QString("TDrsButtonVermelho"));
     }
 
     // change(): the user's pick, and every fill with dispatchChangeOnSetCodUnidade; the change-unit button.
