@@ -9,6 +9,7 @@
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/unidade/ComboBox.h"
 #include "controls/Button.h"
+#include "controls/FiltroCheckList.h"
 #include "korvana/KorvanaMobile.h"
 #include "platform/wire/Value.h"
 
@@ -39,6 +40,19 @@ void unidades(ContactSheet &sheet)
     sheet.addCell(QStringLiteral("the profile's units, the default one selected;\nunit 0 first and chosen, with the "
                                  "change-unit button"),
                   {{shot(padrao), kView}, {shot(zero), kView}});
+    comum::unidade::ComboBox filtro;
+    filtro.resize(300, 60);
+    filtro.usarFiltroCheckList = true;
+    filtro.pblMostraComponente();
+    comum::unidade::ComboBox escolhidas;
+    escolhidas.resize(300, 60);
+    escolhidas.usarFiltroCheckList = true;
+    escolhidas.pblMostraComponente();
+    escolhidas.clUnidade()->setSLabelResultados(QStringLiteral("O;Filial Campinas"));
+    escolhidas.clUnidade()->setSResultado(QStringLiteral("O;2"));
+    escolhidas.clUnidade()->pblPintarFundo();
+    sheet.addCell(QStringLiteral("check-list mode: nothing chosen; a unit chosen"),
+                  {{shot(filtro), kView}, {shot(escolhidas), kView}});
 }
 
 void departamentos(ContactSheet &sheet)
@@ -63,12 +77,10 @@ void colaboradores(ContactSheet &sheet)
     filtro.resize(300, 34);
     filtro.usarFiltroCheckList = true;
     filtro.pblMostraComponente();
-    filtro.clColaborador()->btnSelecionar()->setLabel(QStringLiteral("Operadores"));
     comum::colaboradores::Seleciona escolhido;
     escolhido.resize(300, 34);
     escolhido.usarFiltroCheckList = true;
     escolhido.pblMostraComponente();
-    escolhido.clColaborador()->btnSelecionar()->setLabel(QStringLiteral("Operadores"));
     escolhido.clColaborador()->aceitaEscolha(
         Value::list({Value::record({{"codusuario", "8"}, {"apelido", "Bruno Lima"}})}), false);
     sheet.addCell(QStringLiteral("the field with a co-worker; the filter button empty and holding a choice"),
