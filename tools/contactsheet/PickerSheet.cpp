@@ -13,6 +13,8 @@
 #include "korvana/KorvanaMobile.h"
 #include "platform/wire/Value.h"
 
+#include <functional>
+
 namespace contactsheet {
 
 using platform::Value;
@@ -24,35 +26,43 @@ const char *Perfil = R"({"codusuario": "7", "apelido": "Ana Souza", "unidadedefa
     "grupos": [{"codgrupo": "3", "nomegrupo": "Suporte"}, {"codgrupo": "4", "nomegrupo": "Comercial"}],
     "colaboradores": [{"codusuario": "8", "apelido": "Bruno Lima", "foto": "bruno.png", "enabled": "1"}]})";
 
+// A picker of `tamanho` set by `ajusta`, then shown.
+template<typename Picker>
+QImage picker(const QSize &tamanho, const std::function<void(Picker &)> &ajusta,
+              const std::function<void(Picker &)> &depois = {})
+{
+    Picker p;
+    p.resize(tamanho);
+    ajusta(p);
+    p.pblMostraComponente();
+    if (depois)
+        depois(p);
+    return shot(p);
+}
+
 void unidades(ContactSheet &sheet)
 {
+    using comum::unidade::ComboBox;
     sheet.addSection(QStringLiteral("Business-unit picker (unidade.ComboBox)"));
-    comum::unidade::ComboBox padrao;
-    padrao.resize(300, 60);
-    padrao.pblMostraComponente();
-    comum::unidade::ComboBox zero;
-    zero.resize(300, 60);
-    zero.usarCodUnidadeZero = true;
-    zero.setCodunidade(0);
-    zero.trocarUnidadeVisible = true;
-    zero.btnTrocarUnidade()->setLabel(QStringLiteral("Trocar"));
-    zero.pblMostraComponente();
+    const QSize tamanho(300, 60);
+    const QImage padrao = picker<ComboBox>(tamanho, [](ComboBox &) { });
+    const QImage zero = picker<ComboBox>(tamanho, [](ComboBox &p) {
+        p.usarCodUnidadeZero = true;
+        p.setCodunidade(0);
+        p.trocarUnidadeVisible = true;
+        p.btnTrocarUnidade()->setLabel(QStringLiteral("Trocar"));
+    });
     sheet.addCell(QStringLiteral("the profile's units, the default one selected;\nunit 0 first and chosen, with the "
                                  "change-unit button"),
-                  {{shot(padrao), kView}, {shot(zero), kView}});
-    comum::unidade::ComboBox filtro;
-    filtro.resize(300, 60);
-    filtro.usarFiltroCheckList = true;
-    filtro.pblMostraComponente();
-    comum::unidade::ComboBox escolhidas;
-    escolhidas.resize(300, 60);
-    escolhidas.usarFiltroCheckList = true;
-    escolhidas.pblMostraComponente();
-    escolhidas.clUnidade()->setSLabelResultados(QStringLiteral("O;Filial Campinas"));
-    escolhidas.clUnidade()->setSResultado(QStringLiteral("O;2"));
-    escolhidas.clUnidade()->pblPintarFundo();
-    sheet.addCell(QStringLiteral("check-list mode: nothing chosen; a unit chosen"),
-                  {{shot(filtro), kView}, {shot(escolhidas), kView}});
+                  {{padrao, kView}, {zero, kView}});
+    const auto filtro = [](ComboBox &p) { p.usarFiltroCheckList = true; };
+    const QImage vazio = picker<ComboBox>(tamanho, filtro);
+    const QImage escolhida = picker<ComboBox>(tamanho, filtro, [](ComboBox &p) {
+        p.clUnidade()->setSLabelResultados(QStringLiteral("O;Filial Campinas"));
+        p.clUnidade()->setSResultado(QStringLiteral("O;2"));
+        p.clUnidade()->pblPintarFundo();
+    });
+    sheet.addCell(QStringLiteral("check-list mode: nothing chosen; a unit chosen"), {{vazio, kView}, {escolhida, kView}});
 }
 
 void departamentos(ContactSheet &sheet)
@@ -68,23 +78,20 @@ void departamentos(ContactSheet &sheet)
 void colaboradores(ContactSheet &sheet)
 {
     sheet.addSection(QStringLiteral("Co-worker selector (Seleciona: field and filter button), details (Detalhes)"));
-    comum::colaboradores::Seleciona campo;
-    campo.resize(300, 34);
-    campo.pblMostraComponente();
-    campo.cbColaborador()->oItem = Value::record({{"codusuario", "8"}, {"apelido", "Bruno Lima"}});
-    campo.cbColaborador()->setText(QStringLiteral("Bruno Lima"));
-    comum::colaboradores::Seleciona filtro;
-    filtro.resize(300, 34);
-    filtro.usarFiltroCheckList = true;
-    filtro.pblMostraComponente();
-    comum::colaboradores::Seleciona escolhido;
-    escolhido.resize(300, 34);
-    escolhido.usarFiltroCheckList = true;
-    escolhido.pblMostraComponente();
-    escolhido.clColaborador()->aceitaEscolha(
-        Value::list({Value::record({{"codusuario", "8"}, {"apelido", "Bruno Lima"}})}), false);
+    using comum::colaboradores::Seleciona;
+    const QSize tamanho(300, 34);
+    const QImage campo = picker<Seleciona>(tamanho, [](Seleciona &) { }, [](Seleciona &p) {
+        p.cbColaborador()->oItem = Value::record({{"codusuario", "8"}, {"apelido", "Bruno Lima"}});
+        p.cbColaborador()->setText(QStringLiteral("Bruno Lima"));
+    });
+    const auto filtro = [](Seleciona &p) { p.usarFiltroCheckList = true; };
+    const QImage vazio = picker<Seleciona>(tamanho, filtro);
+    const QImage escolhido = picker<Seleciona>(tamanho, filtro, [](Seleciona &p) {
+        p.clColaborador()->aceitaEscolha(Value::list({Value::record({{"codusuario", "8"}, {"apelido", "Bruno Lima"}})}),
+                                         false);
+    });
     sheet.addCell(QStringLiteral("the field with a co-worker; the filter button empty and holding a choice"),
-                  {{shot(campo), kView}, {shot(filtro), kView}, {shot(escolhido), kView}});
+                  {{campo, kView}, {vazio, kView}, {escolhido, kView}});
 
     comum::colaboradores::Detalhes detalhes;
     detalhes.lisGetDetalhes(Value::record({{"codusuario", "8"},
