@@ -162,8 +162,9 @@ PaginacaoLista::Pagina PaginacaoLista::receber(const Pedido &pedido, const Value
             m_linhas.append(std::move(linha));
         pagina.mostraVazio = pagina.vazia && quantidade() == 0;
     } else {
-        for (qsizetype i = 0; i < qsizetype(novas.size()); ++i)
-            m_linhas.insert(i, novas[std::size_t(i)]);
+        const qsizetype n = qsizetype(novas.size());
+        for (qsizetype i = 0; i < n; ++i)
+            m_linhas.insert(i, novas[std::size_t(m_opcoes.novasInvertidas ? n - 1 - i : i)]);
         pagina.mostraVazio = pagina.vazia;
     }
     return pagina;

@@ -2,6 +2,8 @@
 
 #include "skins/Skin.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -40,6 +42,34 @@ void SkinnableCheckBox::nextCheckState()
         return;
     }
     SkinnableButton::nextCheckState();
+}
+
+void SkinnableCheckBox::endTakenPress(bool onTheBox)
+{
+    setDown(false);
+    invalidateSkinState();
+    if (onTheBox)
+        m_clickHandler();
+}
+
+void SkinnableCheckBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (clickTakenOver() && event->button() == Qt::LeftButton && isDown()) {
+        event->accept();
+        endTakenPress(hitButton(event->position().toPoint()));
+        return;
+    }
+    SkinnableButton::mouseReleaseEvent(event);
+}
+
+void SkinnableCheckBox::keyReleaseEvent(QKeyEvent *event)
+{
+    if (clickTakenOver() && event->key() == Qt::Key_Space && !event->isAutoRepeat() && isDown()) {
+        event->accept();
+        endTakenPress(true);
+        return;
+    }
+    SkinnableButton::keyReleaseEvent(event);
 }
 
 void SkinnableCheckBox::plainOption(QStyleOptionButton *option) const

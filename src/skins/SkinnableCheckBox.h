@@ -29,7 +29,8 @@ public:
     QString lookState() const;
 
     // A look that decides what a click does (the three-state look) takes the click over while `owner` lives: the
-    // click then runs `handler` in place of the selection flip and raises no change of the host's own.
+    // click then runs `handler` in place of the selection flip, raises no change of the host's own and goes no
+    // further (clicked() is not emitted).
     void setClickHandler(const QObject *owner, std::function<void()> handler);
     bool clickTakenOver() const { return m_handlerOwner && m_clickHandler; }
 
@@ -44,6 +45,8 @@ signals:
 protected:
     QString skinState() const override { return lookState(); }
     void nextCheckState() override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
     // The platform drawing used while the box wears no look.
@@ -52,6 +55,9 @@ protected:
     void plainOption(QStyleOptionButton *option) const;
 
 private:
+    // Ends a press that a look has taken over: the box comes up, and the handler runs when the press ends on it.
+    void endTakenPress(bool onTheBox);
+
     QPointer<const QObject> m_handlerOwner;
     std::function<void()> m_clickHandler;
 };

@@ -377,7 +377,8 @@ private slots:
         elapsed.start();
         tela.other->setFocus();
         QVERIFY(open());
-        QTRY_VERIFY(!open());
+        // Shortly after the focus left, not at once and not seconds later (with room for a loaded machine).
+        QTRY_VERIFY_WITH_TIMEOUT(!open(), 1000);
         QVERIFY(elapsed.elapsed() >= 140);
         QVERIFY(tela.other->textDisplay()->hasFocus());
     }

@@ -100,6 +100,12 @@ private slots:
         QTest::newRow("24h: up from 23") << true << "hour" << 23 << 1 << 0 << "00";
         QTest::newRow("24h: down from 0") << true << "hour" << 0 << -1 << 23 << "23";
         QTest::newRow("24h: up from 9") << true << "hour" << 9 << 1 << 10 << "10";
+        // The ends themselves are in range.
+        QTest::newRow("24h: up from 22") << true << "hour" << 22 << 1 << 23 << "23";
+        QTest::newRow("24h: down from 1") << true << "hour" << 1 << -1 << 0 << "00";
+        QTest::newRow("12h: up from 11") << false << "hour" << 11 << 1 << 12 << "12";
+        QTest::newRow("12h: down from 2") << false << "hour" << 2 << -1 << 1 << "01";
+        QTest::newRow("minute: up from 58") << true << "minute" << 58 << 1 << 59 << "59";
         QTest::newRow("12h: up from 12") << false << "hour" << 12 << 1 << 1 << "01";
         QTest::newRow("12h: down from 1") << false << "hour" << 1 << -1 << 12 << "12";
         QTest::newRow("minute: up from 59") << true << "minute" << 59 << 1 << 0 << "00";

@@ -19,7 +19,6 @@
 #include "support/DemoGatewayProcess.h"
 #include "support/GuiTest.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QtTest>
@@ -44,8 +43,6 @@ public:
     { }
 
 private:
-    int passo = 0;
-
     QStringList pilha() { return app().navigator()->classNames(); }
     template<typename V>
     V *tela()
@@ -53,15 +50,7 @@ private:
         return dynamic_cast<V *>(app().activeView());
     }
     QLineEdit *campo(const char *nome) { return tela<korvana::Login>()->findChild<QLineEdit *>(nome); }
-    void foto(const QString &nome)
-    {
-        const QString pasta = qEnvironmentVariable("KORVANA_SCREENS_DIR");
-        if (pasta.isEmpty() || !QDir().mkpath(pasta))
-            return;
-        // Only for the picture: the screen's layout and painting settle first.
-        QTest::qWait(200);
-        app().grab().save(QDir(pasta).filePath(QStringLiteral("demo-%1-%2.png").arg(++passo).arg(nome)));
-    }
+    void foto(const QString &nome) { GuiTest::foto("demo", nome); }
 
 private slots:
     void init()

@@ -109,6 +109,8 @@ private slots:
         host.box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host.box));
         QSignalSpy changes(&host.box, &SkinnableCheckBox::change);
+        // The look stops the click: no listener of the host's click hears of it.
+        QSignalSpy clicks(&host.box, &QAbstractButton::clicked);
         QList<int> values;
         QList<bool> selected;
         for (int i = 0; i < 3; ++i) {
@@ -133,6 +135,13 @@ private slots:
         host.box.setFocus();
         QTest::keyClick(&host.box, Qt::Key_Space);
         QCOMPARE(host.three()->selectedValue(), 1);
+        QCOMPARE(clicks.size(), 0);
+        QCOMPARE(changes.size(), 7);
+        // Pressing and letting go away from the box is no click.
+        QTest::mousePress(&host.box, Qt::LeftButton);
+        QTest::mouseRelease(&host.box, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(host.three()->selectedValue(), 1);
+        QVERIFY(!host.box.isDown());
     }
 
     void writtenValuesLeaveTheHostAlone()

@@ -4,6 +4,7 @@
 #include "korvana/KorvanaMobile.h"
 #include "platform/device/CredentialStore.h"
 
+#include <QDir>
 #include <QtTest/QtTest>
 
 namespace testutil {
@@ -41,6 +42,17 @@ void GuiTest::cleanupTestCase()
 void GuiTest::startApp()
 {
     fx.emplace(gatewayUrl());
+}
+
+void GuiTest::foto(const QString &prefixo, const QString &nome, int digitos)
+{
+    const QString pasta = qEnvironmentVariable("KORVANA_SCREENS_DIR");
+    if (pasta.isEmpty() || !QDir().mkpath(pasta))
+        return;
+    // Only for the picture: the screen's layout and painting settle first.
+    QTest::qWait(200);
+    const QString passo = QStringLiteral("%1").arg(++m_passo, digitos, 10, QLatin1Char('0'));
+    app().grab().save(QDir(pasta).filePath(QStringLiteral("%1-%2-%3.png").arg(prefixo, passo, nome)));
 }
 
 void GuiTest::init()

@@ -42,6 +42,9 @@ protected:
     // The address the application object's requests go to.
     QString gatewayUrl() const;
     void startApp();
+    // With KORVANA_SCREENS_DIR set, writes the app's window there as "<prefixo>-<step>-<nome>.png", the steps counted
+    // from 1 over the test object's life and written with at least `digitos` digits; without it, nothing.
+    void foto(const QString &prefixo, const QString &nome, int digitos = 1);
 
     TestGateway gw;
     DemoGatewayProcess demo;
@@ -57,6 +60,7 @@ protected slots:
 private:
     Gateway m_gateway;
     Start m_start;
+    int m_passo = 0;
 };
 
 } // namespace testutil

@@ -162,6 +162,49 @@ private slots:
 
     // Over HTTP a request names its session by its connection id: one that no accepted session holds, or another
     // user's, is told to start again; the failure control answers 500 and handles nothing.
+    // The scripted co-worker is in the roster of his company only; a message to him is confirmed, then he types
+    // and answers, quoting the text as it came.
+    void scriptedColleagueAnswers()
+    {
+        TestChatServer server(Chave);
+        server.setClock([] { return qint64(5000); });
+        QVERIFY(server.listen(0, -1));
+        server.addScriptedColleague(json(R"({"sigla":"acme","codusuario":"8","nome":"Bruno"})"), {10, 20, 30});
+        Cliente ana(server.tcpPort());
+        ana.envia(conectar(12, QStringLiteral("12_1")));
+        QTRY_COMPARE(ana.recebidos, QStringList({"onConectou"}));
+        QCOMPARE(ana.objetos[0]["operadoresConectados"].size(), 1);
+        QCOMPARE(ana.objetos[0]["operadoresConectados"][0]["nome"], Value("Bruno"));
+        Value outra = conectar(40, QStringLiteral("40_1"));
+        Value operador = outra["operador"];
+        operador.set("sigla", "other");
+        Cliente estranho(server.tcpPort());
+        estranho.envia(outra);
+        QTRY_COMPARE(estranho.recebidos, QStringList({"onConectou"}));
+        QCOMPARE(estranho.objetos[0]["operadoresConectados"].size(), 0);
+
+        ana.envia(Value::record(
+            {{"enviarToOperador", true},
+             {"mensagem", json(R"({"tipo":"mensagem","mensagem":"a &lt; b","idjanela":"acme_8_12@","grupo":0,)"
+                               R"("idmensagem":"m1","operadores":[{"codusuario":"8"},{"codusuario":12}]})")}}));
+        QTRY_COMPARE(ana.recebidos,
+                     QStringList({"onConectou", "onEnviadoCRecFromOperador", "onEnviadoFromOperador",
+                                  "onEnviadoFromOperador"}));
+        const Value recibo = ana.objetos[1]["mensagemCRec"];
+        QCOMPARE(recibo["idmensagem"], Value("m1"));
+        QCOMPARE(recibo["codusuariorecebeu"], Value("8"));
+        QCOMPARE(recibo["datarecebeu"], Value(5000));
+        QCOMPARE(ana.objetos[2]["mensagem"]["tipo"], Value("digitando"));
+        const Value resposta = ana.objetos[3]["mensagem"];
+        QCOMPARE(resposta["tipo"], Value("mensagem"));
+        QCOMPARE(resposta["codusuario"], Value("8"));
+        QCOMPARE(resposta["idjanela"], Value("acme_8_12@"));
+        QCOMPARE(resposta["dataenviou"], Value(5000));
+        QVERIFY(resposta["mensagem"].toText().contains("a &lt; b"));
+        QVERIFY(!resposta["idmensagem"].toText().isEmpty());
+        QVERIFY(estranho.recebidos == QStringList({"onConectou"}));
+    }
+
     void httpSessions()
     {
         TestChatServer server(Chave);

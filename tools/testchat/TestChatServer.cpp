@@ -524,6 +524,68 @@ void TestChatServer::close(ChatSession *session)
     pump(session);
 }
 
+// --- The scripted co-worker ---
+
+ChatSession *TestChatServer::addScriptedColleague(const Value &operador, ScriptedTimes times)
+{
+    ChatSession *colleague = newSession(false);
+    colleague->scripted = true;
+    colleague->scriptedTimes = times;
+    colleague->operador = operador.deepCopy();
+    colleague->codconexao = QStringLiteral("scripted-") + colleague->codusuario();
+    colleague->accepted = true;
+    colleague->greeted = true;
+    emit sessionStarted(colleague);
+    Value notice = marker("onOperadorConectou");
+    notice.set(QStringLiteral("operador"), colleague->operador);
+    for (ChatSession *peer : peersOf(*colleague))
+        send(peer, notice);
+    return colleague;
+}
+
+void TestChatServer::script(ChatSession *colleague, const Value &object)
+{
+    if (chatObjectKind(object) != u"onEnviadoFromOperador")
+        return;
+    const Value message = object[u"mensagem"];
+    if (message[u"tipo"].toText() != u"mensagem")
+        return;
+    const ScriptedTimes &times = colleague->scriptedTimes;
+    // He acts as his client would, through the same handling as a connected one.
+    const auto act = [this, colleague](int delayMs, const char *kind, const char *member, const Value &content) {
+        Value sent = marker(kind);
+        sent.set(QString::fromLatin1(member), content);
+        QTimer::singleShot(delayMs, this, [this, colleague, sent] {
+            if (!colleague->ended)
+                handle(colleague, sent);
+        });
+    };
+    Value receipt = Value::record();
+    for (const char *member : {"idmensagem", "idjanela", "tipo", "codusuario", "grupo"})
+        receipt.set(QString::fromLatin1(member), message[QString::fromLatin1(member)]);
+    act(times.receiptMs, "enviarCRecToOperador", "mensagemCRec", receipt);
+
+    const Value conversation = Value::record({{QStringLiteral("idjanela"), message[u"idjanela"]},
+                                              {QStringLiteral("operadores"), message[u"operadores"].deepCopy()},
+                                              {QStringLiteral("grupo"), message[u"grupo"]},
+                                              {QStringLiteral("codusuario"), colleague->operador[u"codusuario"]}});
+    Value typing = conversation.deepCopy();
+    typing.set(QStringLiteral("tipo"), QStringLiteral("digitando"));
+    act(times.typingMs, "enviarToOperador", "mensagem", typing);
+
+    Value answer = conversation.deepCopy();
+    const qint64 at = now();
+    answer.set(QStringLiteral("tipo"), QStringLiteral("mensagem"));
+    // The text as it came, so still escaped as the wire keeps it.
+    answer.set(QStringLiteral("mensagem"), QStringLiteral("Recebi: \u201C%1\u201D").arg(message[u"mensagem"].toText()));
+    answer.set(QStringLiteral("dataenviouflex"), at);
+    answer.set(QStringLiteral("idmensagem"), QStringLiteral("%1_%2_%3_flex")
+                                                 .arg(at)
+                                                 .arg(colleague->codusuario())
+                                                 .arg(++m_scriptedCount));
+    act(times.answerMs, "enviarToOperador", "mensagem", answer);
+}
+
 // --- Sending ---
 
 QByteArray TestChatServer::envelope(const Value &object)
@@ -544,6 +606,11 @@ void TestChatServer::send(ChatSession *session, const Value &object)
 {
     if (!session)
         return;
+    if (session->scripted) {
+        session->sent.push_back(object);
+        script(session, object);
+        return;
+    }
     const QByteArray text = envelope(object);
     if (text.isEmpty())
         return;

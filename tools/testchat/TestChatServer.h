@@ -22,6 +22,15 @@ class QTcpSocket;
 
 namespace testutil {
 
+// The waits of a scripted co-worker after a message reaches him, in ms: the receipt, the typing signal and the
+// answer, each counted from the message.
+struct ScriptedTimes
+{
+    int receiptMs = 300;
+    int typingMs = 700;
+    int answerMs = 2200;
+};
+
 // One client session of the test chat server: a TCP connection, or, in HTTP mode, the requests that carry one
 // `codconexao`. It records every object it received and sent.
 struct ChatSession
@@ -39,6 +48,10 @@ struct ChatSession
     // Envelopes that could not be used, and handshakes seen.
     int dropped = 0;
     int handshakes = 0;
+    // A co-worker that the server plays itself (addScriptedColleague): no connection, and what is sent to it is
+    // answered by the script.
+    bool scripted = false;
+    ScriptedTimes scriptedTimes;
 
     QString codusuario() const { return operador[u"codusuario"].toText(); }
     QString sigla() const { return operador[u"sigla"].toText(); }
@@ -93,6 +106,9 @@ struct ChatHttpRequest
 // session with `onOperadorDesconectou` to the others. An HTTP reply carries what waits for the session, or
 // "<root/>".
 //
+// A scripted co-worker is always connected in his company: clients see him in their roster, and he confirms every
+// message sent to him, signals that he is typing and answers with a text that quotes the message.
+//
 // Test controls cut, glue or damage the envelopes it sends, and fail HTTP requests.
 class TestChatServer : public QObject
 {
@@ -119,6 +135,10 @@ public:
     int refusedConnects() const { return m_refused; }
     // A wall clock for dataenviou and datarecebeu; the system clock by default.
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+
+    // A co-worker played by the server, connected from now on; `operador` is his roster entry, with the `sigla` of
+    // his company and his `codusuario`.
+    ChatSession *addScriptedColleague(const platform::Value &operador, ScriptedTimes times = {});
 
     // --- Test controls ---
     // Over TCP, every envelope goes out in `pieces` writes of about equal size, `gapMs` apart (1: whole).
@@ -155,6 +175,8 @@ private:
     void relayMessage(ChatSession &from, platform::Value message);
     void relayReceipt(ChatSession &from, platform::Value receipt);
     void end(ChatSession *session, bool tellOthers);
+    // What the scripted co-worker does with an object sent to him.
+    void script(ChatSession *colleague, const platform::Value &object);
     void refuse(ChatSession *session, const QString &reason);
     // The envelope text of an object, with the damage control applied.
     QByteArray envelope(const platform::Value &object);
@@ -182,6 +204,7 @@ private:
     ChatSession *m_gluedFor = nullptr;
     bool m_damage = false;
     int m_failHttp = 0;
+    int m_scriptedCount = 0;
 };
 
 // The kind of a chat object: the name of its first member set to true; "" when none is.

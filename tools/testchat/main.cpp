@@ -28,7 +28,7 @@ int port(const QCommandLineParser &parser, const QCommandLineOption &option)
 
 QString who(const testutil::ChatSession *session)
 {
-    return QStringLiteral("session %1 (%2)").arg(session->id).arg(QLatin1StringView(session->http ? "http" : "tcp"));
+    return QStringLiteral("session %1 (%2)").arg(session->id).arg(QLatin1StringView(session->scripted ? "scripted" : session->http ? "http" : "tcp"));
 }
 
 } // namespace
@@ -48,7 +48,13 @@ int main(int argc, char **argv)
                                        QStringLiteral("N"));
     const QCommandLineOption httpOption(QStringLiteral("http-port"), QStringLiteral("HTTP port (none by default)."),
                                         QStringLiteral("N"));
-    parser.addOptions({tcpOption, httpOption});
+    const QCommandLineOption colleagueOption(
+        QStringLiteral("colleague"),
+        QStringLiteral("A co-worker the server plays itself, always connected, who answers every message: company "
+                       "code, user code, name and department, separated by colons (acme:8:Bruno Lima:Suporte). May "
+                       "be given more than once."),
+        QStringLiteral("SIGLA:CODE:NAME:DEPARTMENT"));
+    parser.addOptions({tcpOption, httpOption, colleagueOption});
     parser.process(app);
 
     int tcp = port(parser, tcpOption);
@@ -77,6 +83,20 @@ int main(int argc, char **argv)
     if (const platform::Status started = server.listen(tcp, http); !started) {
         report(QStringLiteral("korvana-testchat: %1").arg(started.errorMessage()));
         return 1;
+    }
+    for (const QString &colleague : parser.values(colleagueOption)) {
+        const QStringList parts = colleague.split(u':');
+        if (parts.size() < 3 || parts[0].isEmpty() || parts[1].isEmpty()) {
+            report(QStringLiteral("korvana-testchat: --colleague needs SIGLA:CODE:NAME[:DEPARTMENT]"));
+            return 2;
+        }
+        server.addScriptedColleague(platform::Value::record({
+            {QStringLiteral("sigla"), parts[0]},
+            {QStringLiteral("codusuario"), parts[1]},
+            {QStringLiteral("nome"), parts[2]},
+            {QStringLiteral("depart"), parts.value(3)},
+            {QStringLiteral("codstatus"), 1},
+        }));
     }
     report(
         QStringLiteral("korvana-testchat: listening on tcp 127.0.0.1:%1%2")

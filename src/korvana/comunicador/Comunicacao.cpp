@@ -133,6 +133,7 @@ void Comunicacao::onEnviadoCRecFromOperador(const Value &confirmacao)
             break;
         }
     }
+    emit confirmacaoAplicada(registro);
 }
 
 void Comunicacao::roteia(const Value &mensagem)
@@ -157,6 +158,7 @@ void Comunicacao::roteia(const Value &mensagem)
     if (m_chat.timerChat)
         m_chat.timerChat->start();
     m_chat.pblOperadoresMensagemNova();
+    emit mensagemPendente(mensagem);
 }
 
 void Comunicacao::guarda(const Value &mensagem)

@@ -76,6 +76,10 @@ signals:
     // A message of the conversation on screen arrives: the typing indicator goes, then the message shows.
     void esconderDigitando();
     void mostrarMensagem(const platform::Value &mensagem);
+    // A message joined the pending list and the roster's unread marks were set.
+    void mensagemPendente(const platform::Value &mensagem);
+    // A receipt was applied to a message held (the record changed in place).
+    void confirmacaoAplicada(const platform::Value &mensagem);
 
 private:
     // Routing: the history, then the window on screen or the pending list.

@@ -1,13 +1,16 @@
 #include "korvana/comunicador/ModuloComunicador.h"
 
 #include "korvana/Modulo.h"
-#include "korvana/StandInView.h"
+#include "korvana/comunicador/ComunicadorView.h"
+#include "korvana/comunicador/JanelaView.h"
+#include "platform/shell/ViewRegistry.h"
 
 namespace korvana::comunicador {
 
 void registerViews(platform::ViewRegistry &registry)
 {
-    StandInView::registerAll(registry, {QStringLiteral("ComunicadorView")});
+    registry.registerView<ComunicadorView>(QStringLiteral("ComunicadorView"));
+    registry.registerView<JanelaView>(QStringLiteral("JanelaView"));
 }
 
 const Modulo &modulo()

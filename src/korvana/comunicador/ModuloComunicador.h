@@ -12,7 +12,7 @@ namespace korvana::comunicador {
 
 // The communicator: live chat among co-workers.
 const Modulo &modulo();
-// Registers the module's screens; those still to be built stand in under their names until they come.
+// Registers the module's screens: the co-worker list and the conversation window.
 void registerViews(platform::ViewRegistry &registry);
 
 } // namespace korvana::comunicador

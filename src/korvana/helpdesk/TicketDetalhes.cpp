@@ -4,8 +4,12 @@
 #include "comum/DataHora.h"
 #include "korvana/helpdesk/TipoTicket.h"
 #include "platform/shell/Fonts.h"
+#include "platform/shell/RecordListModel.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace korvana::helpdesk {
 
@@ -59,6 +63,33 @@ int desenhaCampo(QPainter *painter, const QRect &area, const QString &legenda, c
     painter->drawText(QRect(x, area.top(), area.right() + 1 - x, area.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       mostrado);
     return x + painter->fontMetrics().horizontalAdvance(mostrado) - area.left();
+}
+
+// The first line of a row drawn in `rect`: the flag, the number (as `numero` on `dispositivo`) and, at the right,
+// the status.
+struct Cabecalho
+{
+    QRect flag;
+    QRect numero;
+    QRect status;
+};
+
+Cabecalho cabecalho(const QRect &rect, const QString &numero, const QPaintDevice *dispositivo)
+{
+    const QRect area = rect.adjusted(Margem, 8, -Margem, -6);
+    const int y = area.top();
+    Cabecalho c;
+    c.flag = QRect(area.left(), y + (LinhaTitulo - LadoFlag) / 2, LadoFlag, LadoFlag);
+    const int larguraNumero = QFontMetrics(platform::Fonts::font(14, true), dispositivo).horizontalAdvance(numero);
+    c.numero = QRect(c.flag.right() + 1 + Espaco, y, larguraNumero, LinhaTitulo);
+    const int inicioStatus = c.numero.right() + 1 + Espaco;
+    c.status = QRect(inicioStatus, y, area.right() + 1 - inicioStatus, LinhaTitulo);
+    return c;
+}
+
+QString numeroDe(const TicketDetalhes::Rotulos &r)
+{
+    return QStringLiteral("Nº ") + r.lblTicket;
 }
 
 // Two values on one line, separated by a dot; either may be empty.
@@ -143,19 +174,15 @@ void TicketDetalhes::paintRecord(QPainter *painter, const QRect &rect, const Val
 
     // The flag, the number and, at the right, the status in its colour.
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect flag(area.left(), y + (LinhaTitulo - LadoFlag) / 2, LadoFlag, LadoFlag);
-    painter->drawPixmap(flag, r.imgStatus.pixmap(flag.size() * painter->device()->devicePixelRatioF()));
+    const QString numero = numeroDe(r);
+    const Cabecalho c = cabecalho(rect, numero, painter->device());
+    painter->drawPixmap(c.flag, r.imgStatus.pixmap(c.flag.size() * painter->device()->devicePixelRatioF()));
     painter->setFont(platform::Fonts::font(14, true));
     painter->setPen(Titulo);
-    const QString numero = QStringLiteral("Nº ") + r.lblTicket;
-    const int larguraNumero = painter->fontMetrics().horizontalAdvance(numero);
-    painter->drawText(QRect(flag.right() + 1 + Espaco, y, larguraNumero, LinhaTitulo), Qt::AlignLeft | Qt::AlignVCenter,
-                      numero);
+    painter->drawText(c.numero, Qt::AlignLeft | Qt::AlignVCenter, numero);
     painter->setFont(platform::Fonts::font(13, true));
     painter->setPen(r.corStatus);
-    const int inicioStatus = flag.right() + 1 + 2 * Espaco + larguraNumero;
-    drawLine(painter, QRect(inicioStatus, y, area.right() + 1 - inicioStatus, LinhaTitulo), r.lblStatus,
-             Qt::AlignRight | Qt::AlignVCenter);
+    drawLine(painter, c.status, r.lblStatus, Qt::AlignRight | Qt::AlignVCenter);
     y += LinhaTitulo;
 
     painter->setFont(platform::Fonts::font(15, true));
@@ -202,6 +229,21 @@ void TicketDetalhes::paintRecord(QPainter *painter, const QRect &rect, const Val
         x += 2 * Espaco;
         desenhaCampo(painter, datas.adjusted(x, 0, 0, 0), QStringLiteral("Alterado há"), r.dtAlterado.trimmed());
     }
+}
+
+bool TicketDetalhes::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                               const QModelIndex &index)
+{
+    if (event && event->type() == QEvent::ToolTip && view) {
+        const Value record = platform::RecordListModel::record(index);
+        const Rotulos r = rotulos(record);
+        const QRect linha = option.rect.adjusted(0, 0, 0, -1);
+        if (!r.lblStatus.isEmpty() && cabecalho(linha, numeroDe(r), view->viewport()).status.contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), r.lblStatus, view);
+            return true;
+        }
+    }
+    return ItemRenderer::helpEvent(event, view, option, index);
 }
 
 } // namespace korvana::helpdesk

@@ -48,6 +48,10 @@ public:
     static Rotulos rotulos(const platform::Value &linha, const platform::Value &ramo, bool interno);
     Rotulos rotulos(const platform::Value &linha) const;
 
+    // The status, as the tooltip of the status.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
 protected:
     void paintRecord(QPainter *painter, const QRect &rect, const platform::Value &record,
                      const QStyleOptionViewItem &option) const override;

@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(descricoes(propria->lista()), QStringList({"Matriz São Paulo", "Filial Campinas"}));
         QCOMPARE(propria->codunidade(), 1);
         QTRY_COMPARE(descricoes(todas->lista()), QStringList({"Matriz São Paulo", "Filial Campinas", "Filial Santos"}));
-        QTRY_COMPARE(descricoes(ci->lista()), QStringList({"Matriz São Paulo", "Filial Santos"}));
+        // The communicator's units come with the demo profile.
+        QCOMPARE(descricoes(ci->lista()), QStringList({"Matriz São Paulo"}));
         QVERIFY(todas->isVisibleTo(tela));
 
         selecao->pblMostraComponente();

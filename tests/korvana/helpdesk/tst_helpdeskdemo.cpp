@@ -2,11 +2,10 @@
 #include "controls/Button.h"
 #include "controls/ComboBox.h"
 #include "controls/TextArea.h"
-#include "korvana/BlinkTimer.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/Login.h"
 #include "korvana/MenuView.h"
-#include "korvana/ModuleAlerts.h"
+#include "platform/device/AppLifecycle.h"
 #include "platform/device/Screen.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/RecordListModel.h"
@@ -17,7 +16,6 @@
 #include "support/DemoAccount.h"
 #include "support/GuiTest.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QtTest/QtTest>
@@ -38,8 +36,6 @@ public:
     { }
 
 private:
-    int passo = 0;
-
     platform::ViewNavigator *nav() { return app().navigator(); }
     QString topo() { return nav()->classNames().constLast(); }
     platform::View *tela() { return app().activeView(); }
@@ -48,16 +44,7 @@ private:
     {
         return tela()->findChild<W *>(nome);
     }
-    void foto(const QString &nome)
-    {
-        const QString pasta = qEnvironmentVariable("KORVANA_SCREENS_DIR");
-        if (pasta.isEmpty() || !QDir().mkpath(pasta))
-            return;
-        // Only for the picture: the screen's layout and painting settle first.
-        QTest::qWait(200);
-        app().grab().save(
-            QDir(pasta).filePath(QStringLiteral("servico-%1-%2.png").arg(++passo, 2, 10, QChar('0')).arg(nome)));
-    }
+    void foto(const QString &nome) { GuiTest::foto("servico", nome, 2); }
     void espera()
     {
         QCoreApplication::processEvents();
@@ -118,6 +105,15 @@ private:
     {
         while (topo() != QLatin1StringView("MenuView"))
             QVERIFY(nav()->popView());
+    }
+    // The app comes back to the front: the notifications waiting show, and back from them is the menu.
+    void notificacoes()
+    {
+        app().lifecycle()->notifyActivated();
+        QTRY_COMPARE(topo(), QString("ListaNotificacoes"));
+        espera();
+        QTest::mouseClick(app().btnVoltar(), Qt::LeftButton);
+        QTRY_COMPARE(topo(), QString("MenuView"));
     }
     skins::SkinnableButton *tile(const char *nome) { return tela()->findChild<skins::SkinnableButton *>(nome); }
 
@@ -208,9 +204,10 @@ private slots:
         QVERIFY(QRegularExpression("^Mostrando <b>1 - \\d+</b> de <b>\\d+</b>$").match(contador()).hasMatch());
         foto("urgent-tickets");
 
-        // The alerts, while the help desk blinks: the unread ones, then a pull-down brings the rest on top.
+        // The alerts: coming back to the app brings the waiting notifications, and the help desk blinks for its own;
+        // its tile then opens the unread alerts, and a pull-down brings the rest on top.
         menu();
-        app().alertas().timer("helpdesk")->start();
+        notificacoes();
         QTRY_COMPARE(tile("btnHelpDeskpp")->skinClass(), QString("TDrsHelpDeskAlerta"));
         toca(tile("btnHelpDeskpp"));
         espera();
@@ -269,7 +266,7 @@ private slots:
         foto("concluded-requests");
 
         menu();
-        app().alertas().timer("solicitacao")->start();
+        notificacoes();
         QTRY_COMPARE(tile("btnSolicitaopp")->skinClass(), QString("TDrsSolicitacaoAlerta"));
         toca(tile("btnSolicitaopp"));
         espera();

@@ -3,6 +3,7 @@
 #include "korvana/helpdesk/AlertaDetalhes.h"
 #include "korvana/helpdesk/InteracaoDetalhes.h"
 #include "korvana/helpdesk/TicketDetalhes.h"
+#include "korvana/helpdesk/TipoTicket.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/RichLabel.h"
 #include "support/GuiTest.h"
@@ -10,6 +11,7 @@
 
 #include <QTextBlock>
 #include <QTextFragment>
+#include <QToolTip>
 #include <QtTest/QtTest>
 
 using comum::Imagem;
@@ -186,6 +188,37 @@ private slots:
             QCOMPARE(r.lblEmpresa, QString("Padaria Estrela"));
             QCOMPARE(r.lblClassificacao, QString("Hardware"));
         }
+    }
+
+    // Resting on a row's status shows the status, and on an interaction its date, as a tooltip; elsewhere on the
+    // ticket row nothing shows.
+    void toolTips()
+    {
+        const auto dica = [](platform::RecordList &lista, QPoint ponto) {
+            QHelpEvent evento(QEvent::ToolTip, ponto, lista.viewport()->mapToGlobal(ponto));
+            QCoreApplication::sendEvent(lista.viewport(), &evento);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+
+        platform::RecordList tickets;
+        tickets.setItemRenderer(new TicketDetalhes(korvana::helpdesk::TipoTicket::helpDesk()));
+        tickets.resize(360, 300);
+        tickets.setList(Value::list({linha(R"({"status": "Em andamento"})")}));
+        tickets.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tickets));
+        const QRect ticket = tickets.visualRect(tickets.model()->index(0, 0));
+        QCOMPARE(dica(tickets, QPoint(ticket.center().x(), ticket.top() + 40)), QString()); // the title
+        QCOMPARE(dica(tickets, QPoint(ticket.right() - 20, ticket.top() + 18)), QString("Em andamento"));
+        tickets.hide();
+
+        platform::RecordList interacoes;
+        interacoes.setItemRenderer(new InteracaoDetalhes(true));
+        interacoes.resize(360, 300);
+        interacoes.setList(Value::list({json(R"({"dtitem": 1766739600, "nomeoperador": "Ana", "descricao": "ok"})")}));
+        interacoes.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&interacoes));
+        const QRect interacao = interacoes.visualRect(interacoes.model()->index(0, 0));
+        QCOMPARE(dica(interacoes, interacao.center()), QString("26/12/25 06:00"));
     }
 
     // An interaction's author, icon and marks: a ticket's customer by code 0, a request's own by the user's code.

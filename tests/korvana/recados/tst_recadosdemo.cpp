@@ -22,7 +22,6 @@
 #include "support/GuiTest.h"
 #include "support/Typing.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -46,8 +45,6 @@ public:
     { }
 
 private:
-    int passo = 0;
-
     QStringList pilha() { return app().navigator()->classNames(); }
     template<typename V>
     V *tela()
@@ -63,15 +60,7 @@ private:
         return achado;
     }
     platform::RecordList *linhas() { return parte<platform::RecordList>("rptRecados"); }
-    void foto(const QString &nome)
-    {
-        const QString pasta = qEnvironmentVariable("KORVANA_SCREENS_DIR");
-        if (pasta.isEmpty() || !QDir().mkpath(pasta))
-            return;
-        // Only for the picture: the screen's layout and painting settle first.
-        QTest::qWait(200);
-        app().grab().save(QDir(pasta).filePath(QStringLiteral("recados-%1-%2.png").arg(++passo).arg(nome)));
-    }
+    void foto(const QString &nome) { GuiTest::foto("recados", nome); }
     // A press, moves and a release on the list, a finger's drag of dy.
     void arrasta(int dy)
     {

@@ -11,7 +11,7 @@
 #include "support/AppFixture.h"
 #include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
-#include "support/ZonaDoAparelho.h"
+#include "support/DeviceZone.h"
 #include "tarefasteste.h"
 #include "testgateway/TestGateway.h"
 
@@ -344,7 +344,7 @@ private slots:
     {
         QFETCH(QByteArray, tarefa);
         QFETCH(uint, cor);
-        const testutil::ZonaDoAparelho zona("Asia/Tokyo");
+        const testutil::DeviceZone zona("Asia/Tokyo");
         fx->signIn(perfil(R"({"sincronia": 7200000})"));
         platform::Device::setClock([] { return Agora * 1000 - Sincronia; });
         const QColor traco = TarefasDetalhes::corDoTraco(json(tarefa.constData()));
@@ -355,7 +355,7 @@ private slots:
     // The texts of a row: nicknames from the profile, the dates in the profile's zone or " - ".
     void rowTexts()
     {
-        const testutil::ZonaDoAparelho zona("Asia/Tokyo");
+        const testutil::DeviceZone zona("Asia/Tokyo");
         const TarefasDetalhes::Linha linha = TarefasDetalhes::linha(json(R"({
             "codtarefa": 812, "assunto": "Contrato", "nomeprojeto": "Infra", "nomeempresa": "Padaria",
             "de": 53, "para": "99", "dtcriacao": 1717549200, "dtleitura": "0", "dtagendamento": "",

@@ -17,7 +17,6 @@
 #include "tarefasteste.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QtTest>
@@ -40,8 +39,6 @@ public:
     { }
 
 private:
-    int passo = 0;
-
     platform::ViewNavigator *nav() { return app().navigator(); }
     QString topo() { return nav()->classNames().constLast(); }
     template<typename W>
@@ -53,15 +50,7 @@ private:
     {
         return QTest::qWaitFor([] { return comum::AMF::emAndamento() == 0; });
     }
-    void foto(const QString &nome)
-    {
-        const QString pasta = qEnvironmentVariable("KORVANA_SCREENS_DIR");
-        if (pasta.isEmpty() || !QDir().mkpath(pasta))
-            return;
-        // Only for the picture: the screen's layout and painting settle first.
-        QTest::qWait(200);
-        app().grab().save(QDir(pasta).filePath(QStringLiteral("tarefas-%1-%2.png").arg(++passo).arg(nome)));
-    }
+    void foto(const QString &nome) { GuiTest::foto("tarefas", nome); }
     // The row of the list whose member holds the value.
     static int linhaDe(const platform::RecordList *lista, const char *campo, const Value &valor)
     {
