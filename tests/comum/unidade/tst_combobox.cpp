@@ -1,3 +1,4 @@
+#include "comum/AMF.h"
 #include "comum/unidade/ComboBox.h"
 #include "comum/unidade/Lista.h"
 #include "controls/Button.h"
@@ -232,12 +233,12 @@ private slots:
     }
 
     // An error reply is shown, adds no mark and leaves the picker loading; the list is asked for again later, by
-    // another picker and by the same one even when it sends one request at a time.
+    // the same picker even when it sends one request at a time, and by another picker.
     void errorAsksAgain()
     {
         int vez = 0;
         gw.on("unidades.getUnidadesAtivas", [&](const Value &) {
-            return ++vez == 1 ? GatewayReply::error(json(R"({"error": true, "errno": 5, "msg": "falhou"})"))
+            return ++vez <= 2 ? GatewayReply::error(json(R"({"error": true, "errno": 5, "msg": "falhou"})"))
                               : GatewayReply::success(json(Ativas));
         });
         ComboBox *picker = novo();
@@ -250,9 +251,16 @@ private slots:
         QVERIFY(perfil()["unidadesativas"].isAbsent());
 
         picker->pblMostraComponente();
-        QTRY_COMPARE(picker->lista().size(), 3);
-        QCOMPARE(gw.requestsTo("unidades.getUnidadesAtivas").size(), 2);
-        QCOMPARE(picker->currentState(), QString(""));
+        QTRY_COMPARE(gw.requestsTo("unidades.getUnidadesAtivas").size(), 2);
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        QCOMPARE(picker->lista().size(), 0);
+
+        ComboBox *outro = novo();
+        outro->mostrarTodasUnidades = true;
+        outro->pblMostraComponente();
+        QTRY_COMPARE(outro->lista().size(), 3);
+        QCOMPARE(gw.requestsTo("unidades.getUnidadesAtivas").size(), 3);
+        QCOMPARE(outro->currentState(), QString(""));
     }
 
     // One request at a time with usarCacheMetodo: its reply fills the picker. Without it each showing asks.
