@@ -1,6 +1,7 @@
 #include "comum/PaginacaoLista.h"
 
 #include "comum/Utils.h"
+#include "comum/unidade/Lista.h"
 
 #include <QSet>
 #include <QStringList>
@@ -103,7 +104,7 @@ PaginacaoLista::Pedido PaginacaoLista::pedir(Tipo tipo, Value &pedido)
     if (!m_opcoes.camposgrid.isAbsent())
         pedido.set(QStringLiteral("camposgrid"), m_opcoes.camposgrid);
     if (m_opcoes.enviaUnidades)
-        pedido.set(QStringLiteral("codunidadesacesso"), codUnidadesAcesso());
+        pedido.set(QStringLiteral("codunidadesacesso"), unidade::Lista::getCodUnidadesAcesso());
     pedido.set(QStringLiteral("minlimit"), minlimit);
     pedido.set(QStringLiteral("maxlimit"), m_opcoes.maxlimit);
     pedido.set(QStringLiteral("ultimo"), ultimo);
@@ -173,18 +174,6 @@ Value PaginacaoLista::linhasDe(const Value &resposta, const QString &membro)
 {
     const Value linhas = membro.isEmpty() ? resposta : resposta[membro];
     return linhas.isList() ? linhas : Value();
-}
-
-QString PaginacaoLista::codUnidadesAcesso()
-{
-    QStringList codigos;
-    const Value unidades = Utils::userLogged()[QStringLiteral("unidades")];
-    for (const Value &unidade : unidades.items()) {
-        const Value codigo = unidade[QStringLiteral("codunidade")];
-        if (!codigo.isNullish())
-            codigos << codigo.toText();
-    }
-    return codigos.join(u',');
 }
 
 } // namespace comum

@@ -107,8 +107,6 @@ public:
 
     // The rows of a reply in its member `membro` (empty: the reply itself); absent when that is no list.
     static platform::Value linhasDe(const platform::Value &resposta, const QString &membro);
-    // The codunidade of each of the profile's business units, joined by "," with no blanks; "" without any.
-    static QString codUnidadesAcesso();
 
 private:
     Opcoes m_opcoes;

@@ -1,5 +1,6 @@
 #include "korvana/CacheFotosColaboradores.h"
 
+#include "comum/FotoColaborador.h"
 #include "platform/device/LocalStore.h"
 #include "platform/wire/Settings.h"
 
@@ -25,17 +26,6 @@ constexpr qint64 TamanhoMaximoFoto = 8 * 1024 * 1024;
 constexpr int FotosPorPasseio = 5000;
 constexpr qint64 BytesPorPasseio = 256 * 1024 * 1024;
 
-// The photo's address: the prefix followed by the name. The name is percent-encoded, so that a "?" or "#" in it
-// stays part of the name instead of starting a query.
-QUrl urlDaFoto(const QString &prefixo, const QString &foto)
-{
-    const QUrl url(prefixo + QString::fromLatin1(QUrl::toPercentEncoding(foto)), QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || (esquema != u"http" && esquema != u"https"))
-        return {};
-    return url;
-}
-
 } // namespace
 
 // One walk over one list: the position `i`, the file of the photo being fetched and the one fetch running.
@@ -56,7 +46,7 @@ public:
         while (i < colaboradores.size()) {
             const QString foto = colaboradores.at(i)[u"foto"].toText();
             const QString caminho = arquivo(foto);
-            const QUrl url = caminho.isEmpty() ? QUrl() : urlDaFoto(prefixo, foto);
+            const QUrl url = caminho.isEmpty() ? QUrl() : comum::FotoColaborador::endereco(prefixo, foto);
             if (!url.isValid()) {
                 ++i;
                 continue;
@@ -155,8 +145,7 @@ QString CacheFotosColaboradores::storageDir()
 
 bool CacheFotosColaboradores::nomeValido(const QString &foto)
 {
-    return !foto.isEmpty() && !foto.startsWith(u'.') && !foto.contains(u'/') && !foto.contains(u'\\')
-        && !foto.contains(QChar(0));
+    return comum::FotoColaborador::nomeValido(foto);
 }
 
 QString CacheFotosColaboradores::arquivo(const QString &foto)

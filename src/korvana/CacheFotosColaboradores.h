@@ -26,8 +26,8 @@ public:
 
     // The folder of the photo files: "fotos" in the app's data directory.
     static QString storageDir();
-    // Whether `foto` names a file by itself: not empty, no "/" or "\", not "." or "..", no leading dot. Names come
-    // from the server and must not lead anywhere outside the folder.
+    // Whether `foto` names a file by itself (comum::FotoColaborador::nomeValido). Names come from the server and
+    // must not lead anywhere outside the folder.
     static bool nomeValido(const QString &foto);
     // The photo file of a name; an empty text when the name is not valid.
     static QString arquivo(const QString &foto);

@@ -79,8 +79,8 @@ public:
     bool autoLogin = false; // nothing sets it; sign-in sends it as is
     bool isLogado = false; // a user is signed in on this device
     bool isTablet = false; // the screen's diagonal is 7 inches or more
-    QString strCaminhoFotosPequenas; // URL prefix of the co-workers' small photos
-    QString strCaminhoFotosGrandes; // URL prefix of the co-workers' large photos
+    QString &strCaminhoFotosPequenas = m_sessao->strCaminhoFotosPequenas;
+    QString &strCaminhoFotosGrandes = m_sessao->strCaminhoFotosGrandes;
     QString strCaminhoFDS; // chat host
     QString strChatDestination; // chat destination; its ending chooses the chat transport
     QString chatPorta; // chat port
