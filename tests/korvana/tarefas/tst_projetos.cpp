@@ -303,6 +303,19 @@ private slots:
         QCOMPARE(parte<controls::TextInput>("cbxStatus")->text(), QString("Ativo"));
         QVERIFY(parte<QWidget>("vExterno")->isEnabled());
     }
+    // The server's "no such project" leaves the form as it was built: empty, active and editable.
+    void unknownProject()
+    {
+        QVERIFY(abreForm(json(R"({"tipo": "mostrar", "codprojeto": "499"})"), json(R"({"vazio": true})")));
+        QCOMPARE(gw.requestsTo("projetos.getProjeto").size(), 1);
+        QCOMPARE(parte<controls::TextInput>("cbxStatus")->text(), QString("Ativo"));
+        QCOMPARE(canonicalJson(form()->statusEscolhido()), canonicalJson(json(R"({"label": "Ativo", "data": "A"})")));
+        QCOMPARE(parte<controls::TextInput>("edtNomeProjeto")->text(), QString());
+        QVERIFY(parte<controls::TextInput>("edtNomeProjeto")->editable());
+        QVERIFY(parte<controls::DateInput>("dtInicio")->editable());
+        QCOMPARE(form()->colaboradores().size(), 0);
+        QCOMPARE(form()->responsaveis().size(), 0);
+    }
     // Without a project code the form asks nothing and shows an empty project, active.
     void noProject()
     {
