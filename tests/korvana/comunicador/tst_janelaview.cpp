@@ -200,8 +200,9 @@ private slots:
         QTest::keyClick(campo(j), Qt::Key_Up);
         QCOMPARE(campo(j)->text(), QString("a < b & c &#65;"));
         // With a text in the field the arrow only moves the cursor.
+        campo(j)->setText("outro");
         QTest::keyClick(campo(j), Qt::Key_Up);
-        QCOMPARE(campo(j)->text(), QString("a < b & c &#65;"));
+        QCOMPARE(campo(j)->text(), QString("outro"));
         // The send button sends too, at once again.
         j->findChild<controls::Button *>("btnEnviar")->click();
         QCOMPARE(socket->mensagens.size(), 2);
