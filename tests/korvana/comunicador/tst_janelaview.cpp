@@ -223,6 +223,10 @@ private slots:
         JanelaView::tempoDigitando = 10000;
         modelo().onEnviadoFromOperador(sinal);
         QVERIFY(digitando(j)->isVisible());
+        // Every signal counts the time anew.
+        QTest::qWait(300);
+        modelo().onEnviadoFromOperador(sinal);
+        QVERIFY(j->findChild<QTimer *>("timerDigitando")->remainingTime() > 10000 - 250);
         modelo().onEnviadoFromOperador(dele("a", "pronto"));
         QVERIFY(!digitando(j)->isVisible());
 
