@@ -220,13 +220,16 @@ private slots:
         QCOMPARE(j->findChild<QLabel *>("lblOperador")->text(), QString("Caio"));
         QTRY_VERIFY_WITH_TIMEOUT(!digitando(j)->isVisible(), 2000);
 
+        // Every signal counts the time anew.
+        JanelaView::tempoDigitando = 1000;
+        modelo().onEnviadoFromOperador(sinal);
+        QTest::qWait(300);
+        modelo().onEnviadoFromOperador(sinal);
+        QVERIFY(j->findChild<QTimer *>("timerDigitando")->remainingTime() > 850);
+
         JanelaView::tempoDigitando = 10000;
         modelo().onEnviadoFromOperador(sinal);
         QVERIFY(digitando(j)->isVisible());
-        // Every signal counts the time anew.
-        QTest::qWait(300);
-        modelo().onEnviadoFromOperador(sinal);
-        QVERIFY(j->findChild<QTimer *>("timerDigitando")->remainingTime() > 10000 - 250);
         modelo().onEnviadoFromOperador(dele("a", "pronto"));
         QVERIFY(!digitando(j)->isVisible());
 
