@@ -5,10 +5,12 @@
 #include "korvana/comunicador/JanelaView.h"
 #include "korvana/comunicador/Mensagem.h"
 #include "platform/shell/RecordList.h"
+#include "platform/shell/RecordListModel.h"
 #include "tst_telasutil.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QSignalSpy>
 
 using korvana::comunicador::JanelaView;
 using korvana::comunicador::Mensagem;
@@ -150,8 +152,12 @@ private slots:
         modelo().onEnviadoFromOperador(copia);
         QCOMPARE(mostrados(j).size(), 1);
 
+        // The receipt redraws the bubble at once.
+        QSignalSpy redesenho(caixa(j)->records(), &QAbstractItemModel::dataChanged);
         modelo().onEnviadoCRecFromOperador(Value::record(
             {{"tipo", "mensagem"}, {"idmensagem", balao["idmensagem"]}, {"datarecebeu", telasteste::Relogio + 9}}));
+        QCOMPARE(redesenho.size(), 1);
+        QCOMPARE(redesenho[0][0].value<QModelIndex>().row(), 0);
         QTRY_COMPARE(Mensagem::imgStatus(balao), comum::Imagens::imgChecks10ci);
         // The co-worker's bubbles carry no mark.
         modelo().onEnviadoFromOperador(dele("x", "ok"));
