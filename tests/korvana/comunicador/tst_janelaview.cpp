@@ -305,6 +305,23 @@ private slots:
         QCOMPARE(Mensagem::textoVisivel(fio), visto);
     }
 
+    // A bubble draws what a reader sees: a text the wire keeps escaped looks the same as one with the signs typed.
+    void bubbleDrawsTheTextAsRead()
+    {
+        JanelaView *j = janela();
+        modelo().onEnviadoFromOperador(dele("a", "a &lt;b&gt; &amp; c &#233;"));
+        modelo().onEnviadoFromOperador(dele("b", QString::fromUtf8("a <b> & c é")));
+        const Value baloes = mostrados(j);
+        platform::RecordList *lista = caixa(j);
+        QTRY_VERIFY(lista->visualRect(lista->model()->index(1, 0)).height() > 0);
+        const QImage imagem = lista->viewport()->grab().toImage();
+        const auto balao = [&](int linha) {
+            const QRect row = lista->visualRect(lista->model()->index(linha, 0));
+            return imagem.copy(MensagemRenderer::retangulo(baloes[linha], row.width()).translated(row.topLeft()));
+        };
+        QVERIFY(balao(0) == balao(1));
+    }
+
     // The time of a message: the server's stamp, else the client's, in the profile's zone.
     void sentTime()
     {
