@@ -296,6 +296,7 @@ private slots:
         QTest::newRow("a disarmed reference reads as typed") << "&amp;#65;" << "&#65;";
         QTest::newRow("no character") << "&#0;&#xD800;&#1114112;" << QString(3, QChar(0xFFFD));
         QTest::newRow("not references") << "& &x; &#; &#x; &nbsp; &lt" << "& &x; &#; &#x; &nbsp; &lt";
+        QTest::newRow("digits beyond ASCII") << QString::fromUtf8("&#x٣; &#٣; &#x一;") << QString::fromUtf8("&#x٣; &#٣; &#x一;");
         QTest::newRow("raw tags stay text") << "<b>x</b>" << "<b>x</b>";
     }
     void visibleText()
