@@ -160,8 +160,6 @@ private slots:
         QVERIFY(!caio.recebidos.contains("onEnviadoCRecFromOperador"));
     }
 
-    // Over HTTP a request names its session by its connection id: one that no accepted session holds, or another
-    // user's, is told to start again; the failure control answers 500 and handles nothing.
     // The scripted co-worker is in the roster of his company only; a message to him is confirmed, then he types
     // and answers, quoting the text as it came.
     void scriptedColleagueAnswers()
@@ -205,6 +203,8 @@ private slots:
         QVERIFY(estranho.recebidos == QStringList({"onConectou"}));
     }
 
+    // Over HTTP a request names its session by its connection id: one that no accepted session holds, or another
+    // user's, is told to start again; the failure control answers 500 and handles nothing.
     void httpSessions()
     {
         TestChatServer server(Chave);

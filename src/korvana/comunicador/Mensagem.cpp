@@ -185,8 +185,9 @@ QString Mensagem::textoVisivel(const QString &texto)
             const bool hexa = nome[1] == u'x' || nome[1] == u'X';
             const QStringView digitos = nome.sliced(hexa ? 2 : 1);
             bool ok = !digitos.isEmpty();
+            // ASCII digits only; a wider sign ends the reference.
             for (QChar c : digitos)
-                ok = ok && (hexa ? isxdigit(c.unicode()) != 0 && c.unicode() < 128 : c.isDigit() && c.unicode() < 128);
+                ok = ok && c.unicode() < 128 && (hexa ? isxdigit(c.unicode()) != 0 : c.isDigit());
             if (ok) {
                 const qulonglong codigo = digitos.toULongLong(&ok, hexa ? 16 : 10);
                 const bool valido = ok && codigo > 0 && codigo <= 0x10FFFF && !(codigo >= 0xD800 && codigo <= 0xDFFF);

@@ -5,10 +5,12 @@
 #include "korvana/comunicador/JanelaView.h"
 #include "korvana/comunicador/Mensagem.h"
 #include "platform/shell/RecordList.h"
+#include "platform/shell/RecordListModel.h"
 #include "tst_telasutil.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QSignalSpy>
 
 using korvana::comunicador::JanelaView;
 using korvana::comunicador::Mensagem;
@@ -150,8 +152,12 @@ private slots:
         modelo().onEnviadoFromOperador(copia);
         QCOMPARE(mostrados(j).size(), 1);
 
+        // The receipt redraws the bubble at once.
+        QSignalSpy redesenho(caixa(j)->records(), &QAbstractItemModel::dataChanged);
         modelo().onEnviadoCRecFromOperador(Value::record(
             {{"tipo", "mensagem"}, {"idmensagem", balao["idmensagem"]}, {"datarecebeu", telasteste::Relogio + 9}}));
+        QCOMPARE(redesenho.size(), 1);
+        QCOMPARE(redesenho[0][0].value<QModelIndex>().row(), 0);
         QTRY_COMPARE(Mensagem::imgStatus(balao), comum::Imagens::imgChecks10ci);
         // The co-worker's bubbles carry no mark.
         modelo().onEnviadoFromOperador(dele("x", "ok"));
@@ -200,8 +206,9 @@ private slots:
         QTest::keyClick(campo(j), Qt::Key_Up);
         QCOMPARE(campo(j)->text(), QString("a < b & c &#65;"));
         // With a text in the field the arrow only moves the cursor.
+        campo(j)->setText("outro");
         QTest::keyClick(campo(j), Qt::Key_Up);
-        QCOMPARE(campo(j)->text(), QString("a < b & c &#65;"));
+        QCOMPARE(campo(j)->text(), QString("outro"));
         // The send button sends too, at once again.
         j->findChild<controls::Button *>("btnEnviar")->click();
         QCOMPARE(socket->mensagens.size(), 2);
@@ -218,6 +225,13 @@ private slots:
         QVERIFY(digitando(j)->isVisible());
         QCOMPARE(j->findChild<QLabel *>("lblOperador")->text(), QString("Caio"));
         QTRY_VERIFY_WITH_TIMEOUT(!digitando(j)->isVisible(), 2000);
+
+        // Every signal counts the time anew.
+        JanelaView::tempoDigitando = 1000;
+        modelo().onEnviadoFromOperador(sinal);
+        QTest::qWait(300);
+        modelo().onEnviadoFromOperador(sinal);
+        QVERIFY(j->findChild<QTimer *>("timerDigitando")->remainingTime() > 850);
 
         JanelaView::tempoDigitando = 10000;
         modelo().onEnviadoFromOperador(sinal);
@@ -282,6 +296,7 @@ private slots:
         QTest::newRow("a disarmed reference reads as typed") << "&amp;#65;" << "&#65;";
         QTest::newRow("no character") << "&#0;&#xD800;&#1114112;" << QString(3, QChar(0xFFFD));
         QTest::newRow("not references") << "& &x; &#; &#x; &nbsp; &lt" << "& &x; &#; &#x; &nbsp; &lt";
+        QTest::newRow("digits beyond ASCII") << QString::fromUtf8("&#x٣; &#٣; &#x一;") << QString::fromUtf8("&#x٣; &#٣; &#x一;");
         QTest::newRow("raw tags stay text") << "<b>x</b>" << "<b>x</b>";
     }
     void visibleText()
@@ -289,6 +304,23 @@ private slots:
         QFETCH(QString, fio);
         QFETCH(QString, visto);
         QCOMPARE(Mensagem::textoVisivel(fio), visto);
+    }
+
+    // A bubble draws what a reader sees: a text the wire keeps escaped looks the same as one with the signs typed.
+    void bubbleDrawsTheTextAsRead()
+    {
+        JanelaView *j = janela();
+        modelo().onEnviadoFromOperador(dele("a", "a &lt;b&gt; &amp; c &#233;"));
+        modelo().onEnviadoFromOperador(dele("b", QString::fromUtf8("a <b> & c é")));
+        const Value baloes = mostrados(j);
+        platform::RecordList *lista = caixa(j);
+        QTRY_VERIFY(lista->visualRect(lista->model()->index(1, 0)).height() > 0);
+        const QImage imagem = lista->viewport()->grab().toImage();
+        const auto balao = [&](int linha) {
+            const QRect row = lista->visualRect(lista->model()->index(linha, 0));
+            return imagem.copy(MensagemRenderer::retangulo(baloes[linha], row.width()).translated(row.topLeft()));
+        };
+        QVERIFY(balao(0) == balao(1));
     }
 
     // The time of a message: the server's stamp, else the client's, in the profile's zone.
