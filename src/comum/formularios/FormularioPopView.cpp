@@ -259,9 +259,14 @@ void FormularioPopView::mostraFormulario()
 
 void FormularioPopView::ouveMontagem(Custom *form)
 {
-    connect(form, &Custom::isMontaEstrutura, this, [this] {
+    connect(form, &Custom::isMontaEstrutura, this, [this, form] {
         m_bi->show();
         m_bi->raise();
+        // A definition without a field list stops its build right after it began: nothing is left to wait for.
+        QTimer::singleShot(0, this, [this, form] {
+            if (form && !form->bCriado && !form->dataProvider.isList())
+                m_bi->hide();
+        });
         QTimer::singleShot(600, this, [this] {
             if (m_customForm.isNullish()) {
                 const Value definicao = definicaoDaAplicacao(m_formulario);

@@ -97,6 +97,23 @@ private slots:
         QTRY_VERIFY(!qobject_cast<FormularioPopView *>(app().activeView()));
     }
 
+    void semListaDeCampos()
+    {
+        // A definition without fields starts its build and stops: the busy indicator does not stay.
+        Value perfil = testutil::json("{\"codusuario\":\"51\",\"codgrupoacesso\":\"7\"}");
+        Value mapa = Value::record();
+        mapa.set("empresas", testutil::json("{\"main\":{\"codform\":\"1\",\"formulario\":\"empresas\"},\"campos\":null}"));
+        perfil.set("aCustom", mapa);
+        fx->signIn(perfil);
+        QVERIFY(app().navigator()->pushView("FormularioPopView", testutil::json("{\"formulario\":\"empresas\",\"currentState\":\"filtro\"}")));
+        auto *tela = qobject_cast<FormularioPopView *>(app().activeView());
+        QVERIFY(tela);
+        QSignalSpy inicio(tela->custom(), &Custom::isMontaEstrutura);
+        QVERIFY(inicio.wait(1000));
+        QTRY_VERIFY(tela->bi()->isHidden());
+        QVERIFY(!tela->custom()->bCriado);
+    }
+
     void registroVisto_data()
     {
         QTest::addColumn<QString>("formulario");
