@@ -654,7 +654,9 @@ Value Custom::getDadosFormulario() const
         } else if (auto *r = qobject_cast<controls::RadioButtonGroupBox *>(controle)) {
             valor = r->selectedValue();
         } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
-            if (s->usarFiltroCheckList()) {
+            if (s->usarFiltroCheckList() && tipo == CP_COMBOBOX_GRUPO) {
+                // A department picker in check-list mode gives nothing here.
+            } else if (s->usarFiltroCheckList()) {
                 const QString expressao = s->sResultado().trimmed();
                 valor = expressao.isEmpty() ? Value() : Value(expressao);
             } else if (tipo == CP_EMPRESA || tipo == CP_USUARIO || tipo == CP_FORMULARIO) {

@@ -631,6 +631,37 @@ private slots:
         QCOMPARE(form->codgrupoacesso(), QString("7_su"));
     }
 
+    void colaboradorVinculado()
+    {
+        const Value def = definicao("ficha", Value::list({campo("nome", "1")}),
+                                    "{\"usarcodusuariovinculado\":\"1\",\"grupos_visualizadadostodoscolaboradores\":\"3\"}");
+        entra({def});
+        Custom *form = abre("ficha", "filtro");
+        QVERIFY(form);
+        SeletorProvisorio *sel = form->selColaboradorVinculado();
+        QVERIFY(sel);
+        QVERIFY(!form->boxCabecalho()->isHidden());
+        QVERIFY(sel->usarFiltroCheckList());
+        QVERIFY(form->btnDesvincularColaborador()->isHidden());
+        QCOMPARE(def["main"]["visualizarDadosTodosColaboradores"], Value(false));
+        // Someone who may not see every co-worker's records is offered only themself and nobody.
+        QCOMPARE(sel->opcoes.size(), 2);
+        QCOMPARE(sel->opcoes[0]["codusuario"], Value("51"));
+        QCOMPARE(sel->opcoes[1]["codusuario"], Value(0));
+
+        form->oItem = testutil::json("{\"nome\":\"Ana\",\"drscodusuariovinculado\":0}");
+        form->pblVisualizar();
+        QTRY_VERIFY(form->visualizando());
+        QTRY_COMPARE(sel->nome(), QString("Nenhum"));
+        QCOMPARE(sel->codigo(), Value(-1));
+        QVERIFY(!sel->editable());
+
+        form->pblNovo();
+        QTRY_COMPARE(sel->codigo(), Value("51"));
+        QVERIFY(sel->editable());
+        QCOMPARE(form->getDadosFormulario()["drscodusuariovinculado"], Value("51"));
+    }
+
     void enderecoAberto_data()
     {
         QTest::addColumn<QString>("texto");

@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(cabecalhos(tela()), (QStringList{"Empresa cliente", "Usuário cliente", "contatos"}));
         Custom *empresas = tela()->custom();
         QTRY_VERIFY(empresas->filtrando());
-        QVERIFY(empresas->getCampoUI("razaosocial")->isVisibleTo(tela()));
+        QTRY_VERIFY(empresas->getCampoUI("razaosocial")->isVisibleTo(tela()));
         // The palette holds its rows; fields that do not search are left out; the linked form not held is fetched.
         QVERIFY(empresas->getCampoUI("paleta_endereco")->isAncestorOf(empresas->getCampoUI("cidade")));
         QVERIFY(!empresas->getCampoUI("observacoes"));
@@ -97,7 +97,7 @@ private slots:
         tela()->cabecalhos().at(2)->click();
         auto *contatos = tela()->findChild<Custom *>("ctmcontatos");
         QTRY_VERIFY(contatos->bCriado);
-        QVERIFY(contatos->getCampoUI("email")->isVisibleTo(tela()));
+        QTRY_VERIFY(contatos->getCampoUI("email")->isVisibleTo(tela()));
         foto("demo", "clientes");
         QTRY_COMPARE(comum::AMF::emAndamento(), 0);
 
