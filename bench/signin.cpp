@@ -9,13 +9,10 @@
 // The splash's mandated 2000 ms are left out: the window is shown as soon as the start-up is done. The credential
 // store is the in-memory one, so that the keychain's own latency (the platform's) stays out of the figures.
 
+#include "AparelhoDeBancada.h"
 #include "comum/AMF.h"
 #include "controls/Button.h"
 #include "korvana/KorvanaMobile.h"
-#include "platform/device/CredentialStore.h"
-#include "platform/device/LocalStore.h"
-#include "platform/device/MemoryCredentialStore.h"
-#include "platform/device/Screen.h"
 #include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
 
@@ -25,7 +22,6 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -44,8 +40,8 @@ qint64 realtimeNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// Tells when a frame holding a given view has been painted: the view's paint event marks it, and the outermost
-// event delivery around it (the window's update, which also flushes the frame) completes it.
+// Tells when a frame holding a given view has been painted: a paint event of the view or of a widget inside it marks
+// it, and the outermost event delivery around it (the window's update, which also flushes the frame) completes it.
 class Aplicacao : public QApplication
 {
 public:
@@ -64,8 +60,12 @@ public:
         // The network's own threads deliver events here too; only the app's thread paints.
         if (QThread::currentThread() != thread())
             return QApplication::notify(receiver, event);
-        if (event->type() == QEvent::Paint && m_alvo && receiver == m_alvo)
-            m_pintou = true;
+        // The view, or what it holds: a view whose content covers it whole is not painted itself.
+        if (event->type() == QEvent::Paint && m_alvo) {
+            const auto *widget = qobject_cast<const QWidget *>(receiver);
+            if (widget && (widget == m_alvo || m_alvo->isAncestorOf(widget)))
+                m_pintou = true;
+        }
         ++m_profundidade;
         const bool resultado = QApplication::notify(receiver, event);
         if (--m_profundidade == 0 && m_pintou)
@@ -85,16 +85,19 @@ Aplicacao *aplicacao()
     return static_cast<Aplicacao *>(QCoreApplication::instance());
 }
 
-// Runs the event loop until the condition holds; false after the time-out.
+// Runs the event loop until the condition holds; false after the time-out. The loop sleeps until an event comes
+// (a time limit on processEvents() would drop the wait and spin a core); a slow timer wakes it to look at the clock.
 template<typename Condicao>
 bool ate(Condicao condicao, int timeoutMs = 10000)
 {
     QElapsedTimer relogio;
     relogio.start();
+    QTimer despertador;
+    despertador.start(50);
     while (!condicao()) {
         if (relogio.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -108,20 +111,9 @@ double mediana(std::vector<double> valores)
     return n % 2 ? valores[n / 2] : (valores[n / 2 - 1] + valores[n / 2]) / 2;
 }
 
-// A phone, so that the sign-in view is laid out at the sizes it has on one.
-void telefone()
-{
-    platform::Screen::setMetrics({QSize(720, 1280), 320});
-}
-
 int primeiroQuadro(qint64 lancadoNs, qint64 mainNs)
 {
-    telefone();
-    platform::MemoryCredentialStore credenciais;
-    platform::CredentialStore::setInstance(&credenciais);
-    QTemporaryDir dados;
-    platform::LocalStore::setDirectory(dados.path());
-
+    const AparelhoDeBancada aparelho;
     korvana::KorvanaMobile janela;
     janela.start();
     aplicacao()->espera(janela.activeView());
@@ -132,7 +124,6 @@ int primeiroQuadro(qint64 lancadoNs, qint64 mainNs)
     }
     const qint64 agora = realtimeNs();
     std::printf("first-frame-ms %.1f %.1f\n", lancadoNs > 0 ? (agora - lancadoNs) / 1e6 : -1.0, (agora - mainNs) / 1e6);
-    platform::CredentialStore::setInstance(nullptr);
     return 0;
 }
 
@@ -143,15 +134,11 @@ struct Conta
 
 int entrada(const Conta &conta, int vezes, const QString &fotos)
 {
-    telefone();
     qputenv("KORVANA_GATEWAY", conta.gateway.toUtf8());
     std::vector<double> ateMenu;
     std::vector<double> idasEVoltas;
     for (int vez = 0; vez < vezes; ++vez) {
-        platform::MemoryCredentialStore credenciais;
-        platform::CredentialStore::setInstance(&credenciais);
-        QTemporaryDir dados;
-        platform::LocalStore::setDirectory(dados.path());
+        const AparelhoDeBancada aparelho; // a phone, so that the views are laid out at its sizes
         auto janela = std::make_unique<korvana::KorvanaMobile>();
         janela->start();
         platform::View *login = janela->activeView();
@@ -209,12 +196,17 @@ int entrada(const Conta &conta, int vezes, const QString &fotos)
         ate([&janela] { return janela->cacheFotos->emAndamento() == 0 && comum::AMF::emAndamento() == 0; });
         janela.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::CredentialStore::setInstance(nullptr);
     }
-    const double menu = mediana(ateMenu);
+    // The first sign-in of the process runs cold (the code, the looks, the network stack are met for the first
+    // time); the median is of the warm ones after it.
+    const double frio = ateMenu.front();
+    const std::vector<double> quentes = ateMenu.size() > 1 ? std::vector<double>(ateMenu.begin() + 1, ateMenu.end())
+                                                           : ateMenu;
+    const double menu = mediana(quentes);
     const double rt = mediana(idasEVoltas);
-    std::printf("signin-ms %.1f roundtrips-ms %.1f own-ms %.1f runs %d min %.1f max %.1f\n", menu, rt, menu - rt, vezes,
-                *std::min_element(ateMenu.begin(), ateMenu.end()), *std::max_element(ateMenu.begin(), ateMenu.end()));
+    std::printf("signin-ms %.1f roundtrips-ms %.1f own-ms %.1f runs %d min %.1f max %.1f cold-ms %.1f\n", menu, rt,
+                menu - rt, int(quentes.size()), *std::min_element(quentes.begin(), quentes.end()),
+                *std::max_element(quentes.begin(), quentes.end()), frio);
     return 0;
 }
 

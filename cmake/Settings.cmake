@@ -11,4 +11,6 @@ set(KORVANA_VERSION_IOS "2.0.3.12" CACHE STRING "Version word sent by the iOS bu
 set(KORVANA_VERSION_ANDROID "2.2.0" CACHE STRING "Version word sent by the Android build")
 set(KORVANA_PUSH_SERVICES_FILE "" CACHE FILEPATH "Push services file (project number, app id, client id, API key)")
 set(KORVANA_TRANSFER_TIMEOUT_MS "60000" CACHE STRING "Transfer time-out of one gateway call, ms; env KORVANA_TRANSFER_TIMEOUT_MS")
+set(KORVANA_CALL_DEADLINE_MS "300000" CACHE STRING
+    "Longest a whole gateway call or photo fetch may take, however its bytes trickle, ms; env KORVANA_CALL_DEADLINE_MS")
 set(KORVANA_INFLATE_CAP "67108864" CACHE STRING "Largest inflated reply accepted, bytes; env KORVANA_INFLATE_CAP")

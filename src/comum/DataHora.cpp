@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QtNumeric>
 
+#include <cmath>
+
 namespace comum {
 
 namespace {
@@ -67,6 +69,13 @@ bool ehLetraDeCampo(QChar c)
 }
 
 } // namespace
+
+bool DataHora::valorDeRelogio(const platform::Value &valor)
+{
+    // What is no number at all counts as 0 wherever the clock reads it.
+    const double numero = valor.toNumber();
+    return std::isnan(numero) || std::fabs(numero) <= RelogioMaximo;
+}
 
 qint64 DataHora::sincronia()
 {

@@ -27,6 +27,12 @@ public:
     // Server time now: the device clock plus `sincronia`. With `meiaNoite` the result is 00:00:00 of the day, in
     // the device's zone, on which that instant falls.
     static qint64 getDataServidor(bool meiaNoite = false);
+    // The largest clock value (an offset in milliseconds, or a time in seconds) that the server may send: some 30000
+    // years, far beyond any real one, and small enough that the sums of the clock stay inside 64 bits.
+    static constexpr double RelogioMaximo = 1e15;
+    // Whether a clock value from the server can be added up: no number at all (which the clock reads as 0), or a
+    // number (or a text of one) within RelogioMaximo either way.
+    static bool valorDeRelogio(const platform::Value &valor);
     static qint64 getDataServidorMilisegundo();
     static QDateTime getRealDateServer(bool meiaNoite = false);
 

@@ -11,11 +11,14 @@
 #include "platform/shell/View.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -47,31 +50,139 @@ constexpr Botao Botoes[] = {
     {MessageDlg::CANCEL, 205, 2, "TDrsButtonVermelho", "btnCancela"},
 };
 
-// One box: its panel holds what the close needs, and nothing else keeps any state of a box.
+void fecha(class PainelMensagem *painel, unsigned bit);
+
+// The message and its picture. Its natural height is the whole text's; a view too short for that shows less of it,
+// and the text scrolls.
+class RolagemMensagem : public QScrollArea
+{
+public:
+    RolagemMensagem()
+    {
+        setObjectName(QStringLiteral("rolagemMensagem"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFocusPolicy(Qt::NoFocus);
+        setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
+    }
+
+    QSize sizeHint() const override
+    {
+        const QWidget *conteudo = widget();
+        const int largura = LarguraPainel - 2;
+        if (!conteudo)
+            return {largura, 0};
+        const int altura
+            = conteudo->hasHeightForWidth() ? conteudo->heightForWidth(largura) : conteudo->sizeHint().height();
+        return {largura, qMax(altura, conteudo->minimumHeight())};
+    }
+    QSize minimumSizeHint() const override { return {LarguraPainel - 2, 40}; }
+};
+
+// One box: its panel holds what the close needs, and nothing else keeps any state of a box. It takes the keyboard
+// focus on its default button: Enter answers the button holding the focus, Escape the box's cancel.
 class PainelMensagem : public QFrame
 {
 public:
     PainelMensagem()
+        : anelFoco(new QFrame(this))
     {
         setObjectName(QStringLiteral("MessageDlg"));
         setFixedWidth(LarguraPainel);
-        setStyleSheet(QStringLiteral("#MessageDlg { background: white; border: 1px solid #AAB7B8; }"));
+        setStyleSheet(QStringLiteral("#MessageDlg { background: white; border: 1px solid #AAB7B8; }"
+                                     "#anelFoco { background: transparent; border: 2px solid #2980B9; }"));
+        // Drawn over the button holding the focus, so that it can be seen which one Enter answers.
+        anelFoco->setObjectName(QStringLiteral("anelFoco"));
+        anelFoco->setAttribute(Qt::WA_TransparentForMouseEvents);
+        anelFoco->hide();
     }
 
-    // Wrapped text makes the height depend on the width, which is fixed.
-    QSize sizeHint() const override
+    void adiciona(controls::Button *botao, unsigned bit)
     {
-        const QLayout *corpo = layout();
-        if (corpo && corpo->hasHeightForWidth())
-            return {LarguraPainel, corpo->totalHeightForWidth(LarguraPainel)};
-        return {LarguraPainel, QFrame::sizeHint().height()};
+        botao->setFocusPolicy(Qt::StrongFocus);
+        botao->installEventFilter(this);
+        botoes.append({botao, bit});
+    }
+    // The button that holds the focus when the box opens.
+    void focaPadrao()
+    {
+        for (const auto &[botao, bit] : std::as_const(botoes)) {
+            if (bit == padrao)
+                botao->setFocus(Qt::OtherFocusReason);
+        }
     }
 
     MessageDlg::Listener listener;
     QPointer<QWidget> foco;
     QCheckBox *caixaSelecao = nullptr;
-    QList<controls::Button *> botoes;
+    QList<std::pair<controls::Button *, unsigned>> botoes;
+    unsigned padrao = MessageDlg::OK; // Enter, while no button of the box holds the focus
+    unsigned cancela = MessageDlg::OK; // Escape
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override
+    {
+        switch (evento->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            fecha(this, bitFocado());
+            return;
+        case Qt::Key_Escape:
+            fecha(this, cancela);
+            return;
+        default:
+            QFrame::keyPressEvent(evento);
+        }
+    }
+
+    bool eventFilter(QObject *alvo, QEvent *evento) override
+    {
+        auto *botao = qobject_cast<QWidget *>(alvo);
+        if (botao && evento->type() == QEvent::FocusIn) {
+            anelFoco->setGeometry(botao->geometry());
+            anelFoco->show();
+            anelFoco->raise();
+        } else if (botao && evento->type() == QEvent::FocusOut) {
+            anelFoco->hide();
+        } else if (botao && botao->hasFocus() && (evento->type() == QEvent::Move || evento->type() == QEvent::Resize)) {
+            anelFoco->setGeometry(botao->geometry());
+        }
+        return QFrame::eventFilter(alvo, evento);
+    }
+
+private:
+    unsigned bitFocado() const
+    {
+        for (const auto &[botao, bit] : botoes) {
+            if (botao->hasFocus())
+                return bit;
+        }
+        return padrao;
+    }
+
+    QFrame *anelFoco;
 };
+
+// Enter's button: the one asked for when the box has it, else yes, else OK, else the first.
+unsigned botaoPadrao(unsigned presentes, unsigned pedido)
+{
+    for (const unsigned bit : {pedido, MessageDlg::YES, MessageDlg::OK, MessageDlg::NO, MessageDlg::CANCEL}) {
+        if (bit && (presentes & bit))
+            return bit;
+    }
+    return MessageDlg::OK;
+}
+
+// Escape's button: cancel, else no, else OK (a box with one button).
+unsigned botaoCancela(unsigned presentes)
+{
+    for (const unsigned bit : {MessageDlg::CANCEL, MessageDlg::NO, MessageDlg::OK, MessageDlg::YES}) {
+        if (presentes & bit)
+            return bit;
+    }
+    return MessageDlg::OK;
+}
 
 // The kind a caller or the server asked for; none for a kind the box does not know.
 std::optional<unsigned> tipoDaCaixa(const Value &tipo)
@@ -119,9 +230,12 @@ QString legendaDoBotao(const Botao &botao, const Value &labelbotoes)
 
 void fecha(PainelMensagem *painel, unsigned bit)
 {
-    // One tap per box.
-    for (controls::Button *botao : std::as_const(painel->botoes))
-        QObject::disconnect(botao, nullptr, painel, nullptr);
+    // One answer per box.
+    if (painel->botoes.isEmpty())
+        return;
+    for (const auto &entrada : std::as_const(painel->botoes))
+        QObject::disconnect(entrada.first, nullptr, painel, nullptr);
+    painel->botoes.clear();
 
     Value resultado = Value::record({{QStringLiteral("detail"), bit}});
     if (painel->caixaSelecao)
@@ -148,6 +262,7 @@ void fecha(PainelMensagem *painel, unsigned bit)
 
 QWidget *linhaDaMensagem(const QString &texto, const Imagem &imagem)
 {
+    auto *rolagem = new RolagemMensagem;
     auto *linha = new QWidget;
     linha->setMinimumHeight(80);
     auto *layout = new QHBoxLayout(linha);
@@ -170,7 +285,8 @@ QWidget *linhaDaMensagem(const QString &texto, const Imagem &imagem)
     rotulo->setStyleSheet(QStringLiteral("color: #333333;"));
     layout->addWidget(rotulo, 0, Qt::AlignVCenter);
     layout->addStretch();
-    return linha;
+    rolagem->setWidget(linha);
+    return rolagem;
 }
 
 } // namespace
@@ -178,7 +294,6 @@ QWidget *linhaDaMensagem(const QString &texto, const Imagem &imagem)
 void MessageDlg::show(const Value &mensagem, const Value &tipo, QWidget *foco, Listener listener, unsigned botoes,
                       unsigned botaodefault, QWidget *parent, const Value &labelbotoes, const Value &myObj)
 {
-    Q_UNUSED(botaodefault)
     Q_UNUSED(parent)
     const platform::NavigatorApplication *app = platform::NavigatorApplication::current();
     platform::View *view = app ? app->activeView() : nullptr;
@@ -228,14 +343,17 @@ void MessageDlg::show(const Value &mensagem, const Value &tipo, QWidget *foco, L
         const unsigned bit = modelo.bit;
         QObject::connect(botao, &QAbstractButton::clicked, painel, [painel, bit] { fecha(painel, bit); });
         linhaBotoes->addWidget(botao);
-        painel->botoes.append(botao);
+        painel->adiciona(botao, bit);
     }
     corpo->addLayout(linhaBotoes);
+    painel->padrao = botaoPadrao(presentes, botaodefault);
+    painel->cancela = botaoCancela(presentes);
 
     // Laid over the view last, the box stands above a modal pop-up open on it, which keeps its darker dimming.
     view->addOverlay(painel);
     QWidget *conteudo = view->firstContentElement();
     platform::setOpacity(conteudo, qMin<qreal>(platform::opacity(conteudo), 0.5));
+    painel->focaPadrao();
 }
 
 void MessageDlg::atencao(const Value &mensagem, Listener listener)

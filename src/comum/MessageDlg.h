@@ -11,8 +11,10 @@ namespace comum {
 // The message box: how the app tells the user of a warning, an error or a success and asks a yes/no question.
 // A box is a panel laid over the active view, whose first content element is dimmed meanwhile; show() returns at
 // once and the view stays live. A tap on one of the box's buttons closes it, gives the focus to `foco` and then
-// calls the listener with {detail: the button's bit, selected: the check box's state, when there is one}. Boxes
-// stack, each over the last, and live on their view: leaving the view takes them along without calling anyone.
+// calls the listener with {detail: the button's bit, selected: the check box's state, when there is one}. The box
+// takes the keyboard focus on its default button: Enter answers the button holding the focus, Escape the box's
+// cancel (cancel, else no, else OK). A box keeps within its view; a text too long for it scrolls. Boxes stack, each
+// over the last, and live on their view: leaving the view takes them along without calling anyone.
 class MessageDlg
 {
 public:
@@ -36,7 +38,8 @@ public:
     // tipo: the kind (a text of digits counts as that number; absent or null is ATENCAO). Only a confirmation
     //   honours `botoes` (YES and NO when it names none); every other kind shows OK alone, and so does a kind the
     //   box does not know, which shows no image.
-    // foco: receives the focus when the box closes. botaodefault and parent are accepted and have no effect.
+    // foco: receives the focus when the box closes. botaodefault: the button Enter answers first (else yes, else
+    //   OK). parent is accepted and has no effect.
     // labelbotoes: a list of {id: button bit, label: caption}; the first entry of a button's bit gives its caption,
     //   an empty caption keeps the usual one.
     // myObj: {checkBox: ask for a check box, selected: its first state, label: its caption}.

@@ -1,6 +1,7 @@
 #include "comum/PaginacaoLista.h"
 
 #include "comum/Utils.h"
+#include "comum/unidade/Lista.h"
 
 #include <QSet>
 #include <QStringList>
@@ -103,7 +104,7 @@ PaginacaoLista::Pedido PaginacaoLista::pedir(Tipo tipo, Value &pedido)
     if (!m_opcoes.camposgrid.isAbsent())
         pedido.set(QStringLiteral("camposgrid"), m_opcoes.camposgrid);
     if (m_opcoes.enviaUnidades)
-        pedido.set(QStringLiteral("codunidadesacesso"), codUnidadesAcesso());
+        pedido.set(QStringLiteral("codunidadesacesso"), unidade::Lista::getCodUnidadesAcesso());
     pedido.set(QStringLiteral("minlimit"), minlimit);
     pedido.set(QStringLiteral("maxlimit"), m_opcoes.maxlimit);
     pedido.set(QStringLiteral("ultimo"), ultimo);
@@ -161,8 +162,9 @@ PaginacaoLista::Pagina PaginacaoLista::receber(const Pedido &pedido, const Value
             m_linhas.append(std::move(linha));
         pagina.mostraVazio = pagina.vazia && quantidade() == 0;
     } else {
-        for (qsizetype i = 0; i < qsizetype(novas.size()); ++i)
-            m_linhas.insert(i, novas[std::size_t(i)]);
+        const qsizetype n = qsizetype(novas.size());
+        for (qsizetype i = 0; i < n; ++i)
+            m_linhas.insert(i, novas[std::size_t(m_opcoes.novasInvertidas ? n - 1 - i : i)]);
         pagina.mostraVazio = pagina.vazia;
     }
     return pagina;
@@ -172,18 +174,6 @@ Value PaginacaoLista::linhasDe(const Value &resposta, const QString &membro)
 {
     const Value linhas = membro.isEmpty() ? resposta : resposta[membro];
     return linhas.isList() ? linhas : Value();
-}
-
-QString PaginacaoLista::codUnidadesAcesso()
-{
-    QStringList codigos;
-    const Value unidades = Utils::userLogged()[QStringLiteral("unidades")];
-    for (const Value &unidade : unidades.items()) {
-        const Value codigo = unidade[QStringLiteral("codunidade")];
-        if (!codigo.isNullish())
-            codigos << codigo.toText();
-    }
-    return codigos.join(u',');
 }
 
 } // namespace comum

@@ -12,7 +12,8 @@ namespace comum {
 //  - First page (opening, a filter or order change): minlimit 0, ultimo 0; its rows replace the held ones, in a new
 //    list.
 //  - Next page: minlimit = rows held, ultimo = rows held minus one; its rows go after the held ones.
-//  - Newer rows (a pull-down refresh): the first page again; its rows go above the held ones, in reply order.
+//  - Newer rows (a pull-down refresh): the first page again; its rows go above the held ones, in reply order (or,
+//    for a list that puts each new row on top as it comes, in the reverse of it: Opcoes::novasInvertidas).
 //
 // Rows are merged by the list's key (codrecado, codigo ...): a next page or a refresh adds no row whose key is held
 // already or came earlier in the same reply, so a row added on the server between two pages, which shifts the
@@ -48,6 +49,8 @@ public:
         bool enviaTotal = false;
         bool enviaUnidades = false;
         platform::Value camposgrid;
+        // Newer rows go on top one after another, so that the last one of the reply ends up first.
+        bool novasInvertidas = false;
     };
 
     // One request, as pedir() wrote it.
@@ -104,8 +107,6 @@ public:
 
     // The rows of a reply in its member `membro` (empty: the reply itself); absent when that is no list.
     static platform::Value linhasDe(const platform::Value &resposta, const QString &membro);
-    // The codunidade of each of the profile's business units, joined by "," with no blanks; "" without any.
-    static QString codUnidadesAcesso();
 
 private:
     Opcoes m_opcoes;

@@ -31,12 +31,16 @@ void RequisicaoAMF::escreveEnvelope(Value &objeto)
     const Value perfil = Utils::userLogged();
     const Value grupo = perfil.isRecord() ? perfil["codgrupoacesso"] : Value();
 
-    objeto.set(QStringLiteral("codusuario"), Utils::CodUsuarioLogado());
+    // The user's code and the zone travel as text (the code as null before any sign-in), whatever kind the session
+    // was given them as.
+    const Value codusuario = Utils::CodUsuarioLogado();
+    objeto.set(QStringLiteral("codusuario"), codusuario.isNullish() ? Value::null() : Value(codusuario.toText()));
     objeto.set(QStringLiteral("codgrupoacesso"), grupo.truthy() ? grupo : Value(""));
     objeto.set(QStringLiteral("empresalogada"), Utils::glbEmpresaLogada());
     objeto.set(QStringLiteral("horacliente"), platform::Device::clockMs());
     objeto.set(QStringLiteral("ativo"), sessao && sessao->ativo);
-    objeto.set(QStringLiteral("timezone"), sessao ? sessao->timezone : Value(""));
+    const Value zona = sessao ? sessao->timezone : Value();
+    objeto.set(QStringLiteral("timezone"), zona.isNullish() ? QStringLiteral("") : zona.toText());
     objeto.set(QStringLiteral("idioma"), sessao ? sessao->idioma : QString());
     objeto.set(QStringLiteral("mobile"), true);
     objeto.set(QStringLiteral("versaomobile"), sessao ? sessao->VERSAO : QString());

@@ -1,5 +1,6 @@
 #include "comum/RespostaAMF.h"
 
+#include "comum/DataHora.h"
 #include "platform/device/Device.h"
 
 #include <cmath>
@@ -11,6 +12,11 @@ using platform::Value;
 bool RespostaAMF::temSincronia() const
 {
     const Value timezone = m_registro["timezone"];
+    // Values no clock can hold are no clock at all.
+    for (const char *campo : {"sincronia", "sincroniaAmazon", "timezone"}) {
+        if (!DataHora::valorDeRelogio(m_registro[campo]))
+            return false;
+    }
     return m_registro["sincronia"].truthy() && m_registro["sincroniaAmazon"].truthy()
         && (timezone.isNumber() || timezone.truthy());
 }

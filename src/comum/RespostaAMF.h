@@ -20,7 +20,8 @@ public:
     bool isErro() const { return data()["error"].truthy(); }
 
     // The reply carries the server's clock: `sincronia` and `sincroniaAmazon` set (not 0, "", false or null) and a
-    // `timezone`, which counts when it is any number, 0 included (a company at UTC sends 0).
+    // `timezone`, which counts when it is any number, 0 included (a company at UTC sends 0); all three within the
+    // range of a clock (DataHora::valorDeRelogio).
     bool temSincronia() const;
     // Copies the server's clock into the profile and starts the clock's measurement afresh from now:
     // sincronia, sincroniaAmazon, timezone, sincroniaanterior, then dataservidor and dataservidoranterior as the

@@ -42,6 +42,10 @@ public:
     bool administradorGeral = false; // the user is the general administrator
     QString VERSAO = QStringLiteral(""); // version of the app sent with requests; "" on a desktop run
     QString OS = QStringLiteral(""); // platform word: "ios", "android", or "" on a desktop run
+    // Address prefixes of the co-workers' small and large photos, each followed directly by a photo's file name;
+    // "" until a sign-in gives them.
+    QString strCaminhoFotosPequenas = QStringLiteral("");
+    QString strCaminhoFotosGrandes = QStringLiteral("");
     // The signed-in user's profile record; absent until a profile is installed.
     platform::Value aUserLogged;
     // The application object's custom-form definitions by form name (the same record as its `aCustom`); the forms

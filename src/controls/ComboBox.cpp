@@ -47,11 +47,22 @@ public:
         : m_combo(combo)
     { }
 
+    // The combo is going: a focus change while its children are taken down must not reach it.
+    void soltaCombo() { m_combo = nullptr; }
+
 protected:
-    bool keyPressed(QKeyEvent *event) override { return m_combo->keyPressed(event); }
+    bool keyPressed(QKeyEvent *event) override { return m_combo && m_combo->keyPressed(event); }
     // The combo gives the field its border colour, through its look.
-    void focusGained() override { m_combo->focusIn(); }
-    void focusLost() override { m_combo->focusOut(); }
+    void focusGained() override
+    {
+        if (m_combo)
+            m_combo->focusIn();
+    }
+    void focusLost() override
+    {
+        if (m_combo)
+            m_combo->focusOut();
+    }
 
 private:
     ComboBox *m_combo;
@@ -73,6 +84,8 @@ ComboBox::~ComboBox()
 {
     if (m_open)
         qApp->removeEventFilter(this);
+    if (auto *campo = dynamic_cast<ComboTextInput *>(m_textPart.data()))
+        campo->soltaCombo();
 }
 
 QWidget *ComboBox::createSkinPart(const QString &name)

@@ -1,5 +1,6 @@
 #include "korvana/CacheFotosColaboradores.h"
 
+#include "comum/FotoColaborador.h"
 #include "platform/device/LocalStore.h"
 #include "platform/wire/Settings.h"
 
@@ -10,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
 namespace korvana {
@@ -20,17 +22,9 @@ namespace {
 
 // A small photo is a few kilobytes; anything far larger is not one, and is not held in memory.
 constexpr qint64 TamanhoMaximoFoto = 8 * 1024 * 1024;
-
-// The photo's address: the prefix followed by the name. The name is percent-encoded, so that a "?" or "#" in it
-// stays part of the name instead of starting a query.
-QUrl urlDaFoto(const QString &prefixo, const QString &foto)
-{
-    const QUrl url(prefixo + QString::fromLatin1(QUrl::toPercentEncoding(foto)), QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || (esquema != u"http" && esquema != u"https"))
-        return {};
-    return url;
-}
+// What one sign-in's walk fetches at most, whatever the server's list holds.
+constexpr int FotosPorPasseio = 5000;
+constexpr qint64 BytesPorPasseio = 256 * 1024 * 1024;
 
 } // namespace
 
@@ -52,17 +46,23 @@ public:
         while (i < colaboradores.size()) {
             const QString foto = colaboradores.at(i)[u"foto"].toText();
             const QString caminho = arquivo(foto);
-            const QUrl url = caminho.isEmpty() ? QUrl() : urlDaFoto(prefixo, foto);
+            const QUrl url = caminho.isEmpty() ? QUrl() : comum::FotoColaborador::endereco(prefixo, foto);
             if (!url.isValid()) {
                 ++i;
                 continue;
             }
+            if (buscadas >= FotosPorPasseio || recebidos >= BytesPorPasseio)
+                break;
             myFile = caminho;
+            ++buscadas;
             QNetworkRequest pedido(url);
             pedido.setTransferTimeout(platform::settings::transferTimeoutMs());
             resposta = cache->urlLoader->get(pedido);
+            // A photo that trickles in past the deadline fails like one that does not come.
+            QTimer::singleShot(platform::settings::callDeadlineMs(), resposta, &QNetworkReply::abort);
             connect(resposta, &QNetworkReply::readyRead, this, [this] {
-                if (resposta->bytesAvailable() > TamanhoMaximoFoto)
+                if (resposta->bytesAvailable() > TamanhoMaximoFoto
+                    || recebidos + resposta->bytesAvailable() > BytesPorPasseio)
                     resposta->abort();
             });
             connect(resposta, &QNetworkReply::finished, this, &Passeio::lisCompleto);
@@ -82,27 +82,29 @@ private:
             termina();
             return;
         }
-        if (!grava(terminada->readAll())) {
+        const QByteArray bytes = terminada->readAll();
+        recebidos += bytes.size();
+        // Without the folder no photo can be kept; a photo the device refuses (a name too long for it, say) is
+        // skipped and the walk goes on.
+        if (!QDir().mkpath(storageDir())) {
             termina();
             return;
         }
+        grava(bytes);
         ++i;
         proximo();
     }
 
-    // Writes the photo unless its file exists (a file is never replaced, whoever wrote it); false when the device
-    // does not take it, which would fail again for every photo after it.
-    bool grava(const QByteArray &bytes) const
+    // Writes the photo unless its file exists (a file is never replaced, whoever wrote it).
+    void grava(const QByteArray &bytes) const
     {
         if (QFileInfo::exists(myFile))
-            return true;
-        if (!QDir().mkpath(storageDir()))
-            return false;
+            return;
         QSaveFile arquivoFoto(myFile);
         if (!arquivoFoto.open(QIODevice::WriteOnly))
-            return false;
+            return;
         arquivoFoto.write(bytes);
-        return arquivoFoto.commit();
+        static_cast<void>(arquivoFoto.commit());
     }
 
     void termina()
@@ -116,6 +118,8 @@ private:
     const Value colaboradores;
     const QString prefixo;
     qsizetype i = 0;
+    int buscadas = 0; // photos asked for
+    qint64 recebidos = 0; // bytes received
     QString myFile;
     QNetworkReply *resposta = nullptr;
 };
@@ -141,8 +145,7 @@ QString CacheFotosColaboradores::storageDir()
 
 bool CacheFotosColaboradores::nomeValido(const QString &foto)
 {
-    return !foto.isEmpty() && !foto.startsWith(u'.') && !foto.contains(u'/') && !foto.contains(u'\\')
-        && !foto.contains(QChar(0));
+    return comum::FotoColaborador::nomeValido(foto);
 }
 
 QString CacheFotosColaboradores::arquivo(const QString &foto)

@@ -26,16 +26,17 @@ public:
 
     // The folder of the photo files: "fotos" in the app's data directory.
     static QString storageDir();
-    // Whether `foto` names a file by itself: not empty, no "/" or "\", not "." or "..", no leading dot. Names come
-    // from the server and must not lead anywhere outside the folder.
+    // Whether `foto` names a file by itself (comum::FotoColaborador::nomeValido). Names come from the server and
+    // must not lead anywhere outside the folder.
     static bool nomeValido(const QString &foto);
     // The photo file of a name; an empty text when the name is not valid.
     static QString arquivo(const QString &foto);
 
     // Starts a walk over a list of co-workers (ItemColaborador records): for each whose `foto` is a valid name, the
     // bytes of prefixo + foto are fetched and, on a 2xx answer, written to its file when that file does not exist
-    // yet (atomically: a half-written photo never stands under the name). The other co-workers are skipped. A
-    // fetch that fails, or answers anything but 2xx, ends the walk; files already written stay.
+    // yet (atomically: a half-written photo never stands under the name). The other co-workers are skipped, and so
+    // is a photo the device does not take. A fetch that fails, takes longer than the call deadline or answers
+    // anything but 2xx ends the walk; files already written stay. A walk fetches at most 5000 photos and 256 MB.
     void pblBaixaFotos(const platform::Value &colaboradores, const QString &prefixo);
 
     // Walks that have not ended yet.

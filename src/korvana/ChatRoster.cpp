@@ -2,6 +2,7 @@
 
 #include "comum/ArrayUtil.h"
 #include "comum/StringUtil.h"
+#include "platform/wire/ValueSort.h"
 
 #include <algorithm>
 #include <vector>
@@ -38,7 +39,7 @@ Value ChatRoster::monta(Value &operadores, const Value &perfil, const Value &cod
         mantidos.push_back(operador);
     }
     // Equal names keep the transport's order.
-    std::stable_sort(mantidos.begin(), mantidos.end(),
+    platform::stableSortValues(mantidos,
                      [](const Value &a, const Value &b) { return a[u"nomeSort"].toText() < b[u"nomeSort"].toText(); });
     return Value::list(std::move(mantidos));
 }

@@ -12,6 +12,7 @@
 #include "korvana/PerfilUsuario.h"
 #include "korvana/PushRegistration.h"
 #include "korvana/RelogioServidor.h"
+#include "korvana/notificacoes/ListaNotificacoes.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/device/CoreExtension.h"
 #include "platform/device/Device.h"
@@ -128,8 +129,9 @@ void KorvanaMobile::pblIniciaPerfil(const platform::Value &codUsuario, bool hist
         {QStringLiteral("codusuarioperfil"), CodUsuarioLogado},
         {QStringLiteral("horacliente"), platform::Device::clockMs()},
     });
+    // A reply that comes after a logout belongs to a sign-in that has ended: it installs nothing.
     comum::AMF::send(
-        this, QStringLiteral("perfil"), QStringLiteral("getPerfil"),
+        entrada(), QStringLiteral("perfil"), QStringLiteral("getPerfil"),
         [this](const platform::Value &resposta) { locInstalaPerfil(resposta); }, pedido);
 }
 
@@ -139,6 +141,7 @@ void KorvanaMobile::locInstalaPerfil(const platform::Value &perfil)
     if (!perfil.isRecord() || perfil[u"vazio"].looseEquals(platform::Value(true)))
         return;
     aUserLogged = perfil;
+    PerfilUsuario::verificaRelogio(aUserLogged);
     PerfilUsuario::copiaFormularios(perfil, aCustom);
     isLogado = true;
     PerfilUsuario::preparaFiltrosTarefa(aUserLogged);
@@ -195,13 +198,17 @@ void KorvanaMobile::evtAtivado()
     if (!isLogado)
         return;
     const auto lisGetNotifications = [this](const platform::Value &data) {
-        // The list is pushed over whatever is shown by then, unless the user has logged out meanwhile (logout).
+        // The list is pushed over whatever is shown by then, unless the user has logged out meanwhile (logout); a
+        // list already showing takes the new entries in place, so that going back never walks through copies.
         if (isLogado && !data["vazio"].looseEquals(platform::Value(true))) {
             m_alertas->pblAlertaModulos(data); // module blink timers
-            static_cast<void>(navigator()->pushView(QStringLiteral("ListaNotificacoes")));
+            if (auto *lista = qobject_cast<notificacoes::ListaNotificacoes *>(activeView()))
+                lista->mostraEntradas(data);
+            else
+                static_cast<void>(navigator()->pushView(QStringLiteral("ListaNotificacoes")));
         }
     };
-    comum::AMF::send(this, QStringLiteral("notificacoes"), QStringLiteral("getNotifications"), lisGetNotifications,
+    comum::AMF::send(entrada(), QStringLiteral("notificacoes"), QStringLiteral("getNotifications"), lisGetNotifications,
                      platform::Value::record({{QStringLiteral("codusuario"), CodUsuarioLogado}}));
 }
 // --- end of activation ---
@@ -222,6 +229,27 @@ void KorvanaMobile::pblSairSistemaApplication()
 {
     m_chat->pblSairSistemaApplication();
     m_push->cancela();
+    encerraEntrada();
+}
+
+QObject *KorvanaMobile::entrada()
+{
+    if (!m_entrada) {
+        m_entrada = new QObject(this);
+        m_entrada->setObjectName(QStringLiteral("entrada"));
+    }
+    return m_entrada;
+}
+
+void KorvanaMobile::iniciaEntrada()
+{
+    encerraEntrada();
+    entrada();
+}
+
+void KorvanaMobile::encerraEntrada()
+{
+    delete m_entrada.data();
 }
 
 void KorvanaMobile::pblPushRegister()

@@ -7,6 +7,7 @@
 #include "platform/shell/NavigatorApplication.h"
 #include "platform/wire/Value.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -78,8 +79,8 @@ public:
     bool autoLogin = false; // nothing sets it; sign-in sends it as is
     bool isLogado = false; // a user is signed in on this device
     bool isTablet = false; // the screen's diagonal is 7 inches or more
-    QString strCaminhoFotosPequenas; // URL prefix of the co-workers' small photos
-    QString strCaminhoFotosGrandes; // URL prefix of the co-workers' large photos
+    QString &strCaminhoFotosPequenas = m_sessao->strCaminhoFotosPequenas;
+    QString &strCaminhoFotosGrandes = m_sessao->strCaminhoFotosGrandes;
     QString strCaminhoFDS; // chat host
     QString strChatDestination; // chat destination; its ending chooses the chat transport
     QString chatPorta; // chat port
@@ -111,8 +112,16 @@ public:
     void pblOperadoresSync();
     // Marks the roster's entries from which unread messages wait.
     void pblOperadoresMensagemNova();
-    // Logout's clean-up of the chat, and of a push registration still under way.
+    // Logout's clean-up of the chat, of a push registration still under way and of the requests of the ended
+    // sign-in (entrada()).
     void pblSairSistemaApplication();
+
+    // The owner of the replies that belong to the current sign-in rather than to one view (the profile, the
+    // notifications, an entry opened from the notifications list): ending the sign-in drops every one of them still
+    // on its way, so that no late reply brings the ended sign-in back. Made at need; each sign-in starts a new one.
+    QObject *entrada();
+    void iniciaEntrada();
+    void encerraEntrada();
     // Registers the device for push notifications after a sign-in; the main menu or the notifications list follows.
     void pblPushRegister();
 
@@ -157,6 +166,7 @@ private:
     void enviaErroRelogio(const platform::Value &erro);
 
     std::unique_ptr<RelogioServidor> m_relogio;
+    QPointer<QObject> m_entrada;
     // --- end of profile installation and server clock ---
 };
 

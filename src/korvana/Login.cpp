@@ -8,6 +8,7 @@
 #include "icons/IconCatalogue.h"
 #include "korvana/CacheFotosColaboradores.h"
 #include "korvana/KorvanaMobile.h"
+#include "korvana/RespostaLogin.h"
 #include "korvana/comunicador/Chat.h"
 #include "platform/device/CredentialStore.h"
 #include "platform/shell/BusyOverlay.h"
@@ -18,10 +19,8 @@
 
 #include <QLineEdit>
 #include <QPalette>
-#include <QUrl>
+#include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace korvana {
 
@@ -29,8 +28,6 @@ using platform::Value;
 
 namespace {
 
-const QString CaminhoCentral = QStringLiteral("/services/handlernew.php");
-const QString CaminhoLocal = QStringLiteral("/korvana/services/handlernew.php");
 // The credential-store entry of the saved password is also the login-store key an older client kept it under.
 const QString &ChaveSenha = KorvanaMobile::CHAVE_SENHA;
 const QString &EmpresaCentral = KorvanaMobile::EMPRESA_CENTRAL;
@@ -48,42 +45,6 @@ constexpr int Margem = 20;
 KorvanaMobile *app()
 {
     return KorvanaMobile::instance();
-}
-
-// Host-name labels: letters, digits and hyphens, none empty.
-bool rotulosValidos(QStringView host)
-{
-    if (host.isEmpty())
-        return false;
-    for (const QStringView rotulo : host.split(u'.')) {
-        if (rotulo.isEmpty())
-            return false;
-        for (const QChar c : rotulo) {
-            const char16_t u = c.unicode();
-            const bool valido = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-';
-            if (!valido)
-                return false;
-        }
-    }
-    return true;
-}
-
-// The company code as requests carry it: without blanks, tabs and line breaks anywhere in it.
-QString semBrancos(const QString &texto)
-{
-    QString limpo;
-    limpo.reserve(texto.size());
-    for (const QChar c : texto) {
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
-            limpo.append(c);
-    }
-    return limpo;
-}
-
-// The server's flags of the sign-in reply count as set exactly when they equal 1 (1, "1" and true).
-bool flag(const Value &valor)
-{
-    return valor.looseEquals(Value(1));
 }
 
 QLineEdit *campo(const QString &nome, const QString &dica, QWidget *parent)
@@ -110,11 +71,18 @@ Login::Login(QWidget *parent)
     fundo.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xF7));
     setPalette(fundo);
 
-    vExterno = new QWidget(this);
+    // The content scrolls in a view shorter than it is, as when a soft keyboard takes half the screen.
+    auto *rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("rolagem"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vExterno = new QWidget;
     vExterno->setObjectName(QStringLiteral("vExterno"));
+    rolagem->setWidget(vExterno);
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->addWidget(vExterno);
+    raiz->addWidget(rolagem);
 
     auto *coluna = new QVBoxLayout(vExterno);
     coluna->setContentsMargins(Margem, Margem, Margem, Margem);
@@ -215,10 +183,11 @@ void Login::locLeSenha(bool automatico)
         });
         return;
     }
-    // A password an older client kept in the clear: into the credential store, and out of the login store even
-    // when the credential store refuses it (the next successful sign-in saves it there again).
+    // A password an older client kept in the clear: out of the login store at once, before the credential store
+    // answers (it may wait on the user for a long time), and into the credential store; when that one refuses it,
+    // the next successful sign-in saves it there again.
+    app()->myShared->setValorCampo(ChaveSenha, QString(""));
     credenciais.write(ChaveSenha, senhaClara, this, [this, senhaClara, automatico](const platform::Status &) {
-        app()->myShared->setValorCampo(ChaveSenha, QString(""));
         locSenhaLida(senhaClara, automatico);
     });
 }
@@ -274,33 +243,7 @@ void Login::pblLoginSistema(Value requisicao)
 
 QString Login::pblGetGateway(const QString &dominio)
 {
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    if (dominio.startsWith(QLatin1StringView("localhost"))) {
-        // The development form: the domain is the host itself, with a port of its own if it names one.
-        const qsizetype doisPontos = dominio.indexOf(u':');
-        const QString host = dominio.left(doisPontos);
-        if (!rotulosValidos(host))
-            return {};
-        if (doisPontos >= 0) {
-            const QString porta = dominio.mid(doisPontos + 1);
-            bool numero = false;
-            const uint valor = porta.toUInt(&numero);
-            const bool soDigitos = !porta.isEmpty() && porta.size() <= 5
-                && std::all_of(porta.cbegin(), porta.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-            if (!soDigitos || !numero || valor == 0 || valor > 65535)
-                return {};
-            url.setPort(int(valor));
-        }
-        url.setHost(host);
-        url.setPath(CaminhoLocal);
-    } else {
-        if (!rotulosValidos(dominio))
-            return {};
-        url.setHost(QStringLiteral("www.") + dominio);
-        url.setPath(CaminhoCentral);
-    }
-    return url.isValid() ? url.toString() : QString();
+    return RespostaLogin::gatewayDoDominio(dominio);
 }
 
 void Login::lisGetDominio(const Value &data)
@@ -318,7 +261,7 @@ void Login::lisGetDominio(const Value &data)
     aplicacao->strCaminhoGateway = gateway;
 
     const QString digitada = edtSigla->text();
-    aplicacao->glbEmpresaLogada = semBrancos(
+    aplicacao->glbEmpresaLogada = RespostaLogin::semBrancos(
         digitada.isEmpty() ? aplicacao->myShared->getValorCampo(QStringLiteral("sigla")).toText() : digitada);
 
     // The last round trip: the manager goes with it.
@@ -329,44 +272,51 @@ void Login::lisGetDominio(const Value &data)
 
 void Login::lisGetLogin(const Value &data)
 {
-    if (data[u"vazio"].looseEquals(Value(true))) {
+    if (RespostaLogin::semConta(data)) {
         locRecusa(comum::language::lg(TextoSemConta) + comum::language::lg(TextoPecaAcesso));
         return;
     }
-    if (data[u"senha"].truthy()) {
+    if (RespostaLogin::senhaInvalida(data)) {
         edtSenha->clear();
         locRecusa(comum::language::lg(TextoSenhaInvalida));
         return;
     }
+    if (!RespostaLogin::ehEntrada(data)) {
+        // Not a sign-in: nothing is stored and nobody is signed in, and the user may try again.
+        comum::MessageDlg::erro(comum::language::lg(TextoErroDados));
+        locEspera();
+        return;
+    }
 
     KorvanaMobile *aplicacao = app();
+    aplicacao->iniciaEntrada();
     locAplicaSessao(data);
     locGravaLogin();
-    // The chat transport copies the profile and the session when it is made, so it comes right after the profile.
-    aplicacao->pblIniciaPerfil(data[u"codusuario"], true, data[u"perfil"]);
-    comunicador::Chat::criaTransporteDaSessao();
+    aplicacao->pblIniciaPerfil(aplicacao->CodUsuarioLogado, true, data[u"perfil"]);
     // Push registration brings up the next view; this one stays below it with its busy indicator.
     aplicacao->pblPushRegister();
     m_logando = false;
     aplicacao->cacheFotos->pblBaixaFotos(aplicacao->aUserLogged[u"colaboradores"], aplicacao->strCaminhoFotosPequenas);
+    // Last: the chat transport copies the session and the profile installed above when it is made.
+    comunicador::Chat::criaTransporteDaSessao();
 }
 
 void Login::locAplicaSessao(const Value &data)
 {
     KorvanaMobile &a = *app();
-    const Value config = data[u"config"];
-    a.CodUsuarioLogado = data[u"codusuario"];
-    a.strCaminhoFDS = config[u"url_fds"].toText();
-    a.strCaminhoFotosPequenas = config[u"url_smallphotos"].toText();
-    a.strCaminhoFotosGrandes = config[u"url_largephotos"].toText();
-    a.strChatDestination = config[u"chat_destination"].toText();
-    a.chatPorta = config[u"chat_porta"].toText();
-    a.idioma = data[u"perfil"][u"idioma"].toText();
-    a.ativo = flag(config[u"ativo"]);
-    a.multiUnidades = flag(config[u"multiunidades"]);
-    a.cadastroUnidades = flag(config[u"cadastrounidades"]);
-    a.administradorGeral = flag(data[u"administradorgeral"]);
-    a.timezone = data.has(u"timezone") ? data[u"timezone"] : Value("");
+    const RespostaLogin::Campos campos = RespostaLogin::campos(data);
+    a.CodUsuarioLogado = Value(campos.codusuario);
+    a.strCaminhoFDS = campos.strCaminhoFDS;
+    a.strCaminhoFotosPequenas = campos.strCaminhoFotosPequenas;
+    a.strCaminhoFotosGrandes = campos.strCaminhoFotosGrandes;
+    a.strChatDestination = campos.strChatDestination;
+    a.chatPorta = campos.chatPorta;
+    a.idioma = campos.idioma;
+    a.ativo = campos.ativo;
+    a.multiUnidades = campos.multiUnidades;
+    a.cadastroUnidades = campos.cadastroUnidades;
+    a.administradorGeral = campos.administradorGeral;
+    a.timezone = Value(campos.timezone);
 }
 
 void Login::locGravaLogin()

@@ -27,11 +27,13 @@ namespace korvana {
 // password and the company code; the view asks the central gateway which server holds the company
 // (login.getDominio), points the gateway client there and signs in (login.getLogin). A successful reply fills the
 // session, remembers the login on the device (the password in the credential store only), installs the profile,
-// creates the chat transport, starts push registration (which brings up the next view) and the co-worker photo walk.
+// starts push registration (which brings up the next view) and the co-worker photo walk, and creates the chat
+// transport.
 //
 // The view fills its fields from the login store and the credential store and signs in by itself when the last
 // sign-in succeeded ("autoLogin"). A rejected sign-in shows its box, and its OK gives a fresh view that waits for
-// the user. A failed call (or a domain that is no host name) brings the form back, its texts kept.
+// the user. A failed call, a domain that is no host name, or a reply that is no sign-in (not a record, or no user
+// code) brings the form back, its texts kept, and stores nothing.
 class Login : public platform::View
 {
     Q_OBJECT
@@ -44,9 +46,8 @@ public:
     // Starts a sign-in with a request holding `email` and `senha` (the MD5 hex of the password); the other fields
     // are added here. Ignored while a sign-in of this view runs.
     void pblLoginSistema(platform::Value requisicao);
-    // The gateway address for a company's domain: "http://<domain>/korvana/services/handlernew.php" for a domain
-    // that begins with "localhost" (a ":port" of digits allowed), else "http://www.<domain>/services/handlernew.php".
-    // A domain that is not a host name (dot-separated labels of letters, digits and hyphens) gives a null text.
+    // The gateway address for a company's domain (RespostaLogin::gatewayDoDominio); a null text for a domain that
+    // is no host name.
     static QString pblGetGateway(const QString &dominio);
 
     // A sign-in of this view is running.

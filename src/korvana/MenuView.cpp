@@ -247,8 +247,13 @@ void MenuView::locPedeAlertas(const TileMenu &tile, const AtalhoAlertas &atalho,
         else
             locAbre(lista, data[u"alertas"]);
     };
+    // A request that fails has shown its box; the menu takes taps again instead of staying busy for good.
+    const auto lisFalha = [this, retrato](const Value &) {
+        bi->hide();
+        (retrato ? vExterno : vExternol)->setEnabled(true);
+    };
     comum::AMF::send(this, QStringLiteral("alertas"), atalho.metodo, lisGetAlertas,
-                     atalho.pedido(comum::Utils::CodUsuarioLogado(), retrato));
+                     atalho.pedido(comum::Utils::CodUsuarioLogado(), retrato), {.getError = lisFalha});
 }
 
 void MenuView::locAbre(const QString &className, const Value &data)

@@ -34,7 +34,8 @@ struct TileMenu;
 // open the user's unread alerts of the module instead of its menu.
 //
 // A tap leaves the instance busy (bi shown, the tapped orientation's tile group disabled): the next activation of
-// the menu is a new instance. The settings button in the action bar opens Configuracoes.
+// the menu is a new instance. An alert request that fails ends the busy state again, so that the menu stays usable.
+// The settings button in the action bar opens Configuracoes.
 class MenuView : public platform::View
 {
     Q_OBJECT

@@ -1,5 +1,8 @@
 #include "korvana/PerfilUsuario.h"
 
+#include "comum/DataHora.h"
+#include "platform/wire/ValueSort.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -39,11 +42,21 @@ void PerfilUsuario::preparaFiltrosTarefa(platform::Value &perfil)
     filtros.append(platform::Value::record({{QStringLiteral("codfiltro"), 0}, {QStringLiteral("nome"), ""}}));
     std::vector<platform::Value> ordenados = filtros.items();
     // QString compares by UTF-16 code units: capitals before small letters, no locale.
-    std::stable_sort(ordenados.begin(), ordenados.end(), [](const platform::Value &a, const platform::Value &b) {
+    platform::stableSortValues(ordenados, [](const platform::Value &a, const platform::Value &b) {
         return a[u"nome"].toText() < b[u"nome"].toText();
     });
     for (std::size_t i = 0; i < ordenados.size(); ++i)
         filtros.setAt(qsizetype(i), ordenados[i]);
+}
+
+void PerfilUsuario::verificaRelogio(platform::Value &perfil)
+{
+    for (const char *campo : {"sincronia", "sincroniaAmazon", "sincroniaanterior", "timezone", "dataservidor",
+                              "dataservidoranterior"}) {
+        const platform::Value valor = perfil[campo];
+        if (!valor.isNullish() && !comum::DataHora::valorDeRelogio(valor))
+            perfil.set(QString::fromLatin1(campo), 0);
+    }
 }
 
 } // namespace korvana

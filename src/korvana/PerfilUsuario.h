@@ -18,6 +18,11 @@ public:
     // Puts an empty entry {codfiltro 0, nome ""} in a non-empty list of saved task filters, `tarefa_filtros`, and
     // sorts it by name in character-code order, so that the empty entry comes first.
     static void preparaFiltrosTarefa(platform::Value &perfil);
+
+    // The profile's clock fields (`sincronia`, `sincroniaAmazon`, `sincroniaanterior`, `timezone`, `dataservidor`,
+    // `dataservidoranterior`) as the rest of the app may add them up: a number beyond the range of a clock
+    // (comum::DataHora::valorDeRelogio) becomes 0, so that the server time is the device's.
+    static void verificaRelogio(platform::Value &perfil);
 };
 
 } // namespace korvana

@@ -27,18 +27,39 @@ bool SkinnableComponent::setSkinClass(const QString &className)
 {
     if (className == m_skinClass && m_skin)
         return false;
-    Skin *skin = SkinRegistry::instance().create(className);
-    if (!skin) {
-        qWarning("No look class is named \"%s\"", qPrintable(className));
-        return false;
+    Skin *skin = nullptr;
+    if (m_spare && m_spare->skinClass() == className) {
+        // Back to the look worn before: it is built already.
+        skin = m_spare;
+    } else {
+        skin = SkinRegistry::instance().create(className);
+        if (!skin) {
+            qWarning("No look class is named \"%s\"", qPrintable(className));
+            return false;
+        }
+        delete m_spare.data();
     }
-    delete m_skin.data();
+    // The look worn until now is kept, hidden, for a host that alternates between two looks.
+    Skin *const antes = m_skin;
+    m_spare = m_skin;
     m_skin = skin;
     m_skinClass = className;
-    skin->attach(m_self);
+    const bool trocada = skin->host() != nullptr;
+    if (trocada) {
+        skin->setGeometry(m_self->rect());
+        skin->show();
+        skin->raise();
+    } else {
+        skin->attach(m_self);
+    }
+    if (antes)
+        antes->hide();
     skinAttached(skin);
     invalidateSkinState();
-    m_self->updateGeometry();
+    // A look swapped for one of the same hints leaves the layout as it stands: only the host is painted again.
+    if (!trocada || !antes || antes->sizeHint() != skin->sizeHint()
+        || antes->minimumSizeHint() != skin->minimumSizeHint())
+        m_self->updateGeometry();
     return true;
 }
 
@@ -60,8 +81,10 @@ void SkinnableComponent::setStyle(const QString &name, const QVariant &value)
     else
         m_styles.remove(name);
     styleChanged(name);
-    if (m_skin)
-        m_skin->hostStyleChanged(name);
+    for (Skin *skin : {m_skin.data(), m_spare.data()}) {
+        if (skin)
+            skin->hostStyleChanged(name);
+    }
 }
 
 void SkinnableComponent::invalidateSkinState()

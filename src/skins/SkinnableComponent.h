@@ -13,8 +13,9 @@ class Skin;
 
 // What makes a control a host of looks: its look setting, its styles, and the state it reports to its look.
 // Mixed into a widget class (the widget passes itself). Setting the class the host already wears changes nothing,
-// so a screen may set looks on a timer; any other class drops the old look and builds a new one, which stands in
-// its first state until the host reports one.
+// so a screen may set looks on a timer; any other class puts a new look on, which stands in its first state until
+// the host reports one. The look worn before stays built, hidden: a host that alternates between two looks (a
+// blinking tile) only swaps them, and the look's content is not built again on every turn.
 //
 // QWidget has a setStyle() of its own, so a host class brings both into scope:
 //   using QWidget::setStyle;
@@ -28,7 +29,7 @@ public:
     SkinnableComponent &operator=(const SkinnableComponent &) = delete;
 
     QString skinClass() const { return m_skinClass; }
-    // Answers true when a new look was made. An unknown class name is reported and leaves the current look.
+    // Answers true when the look changed. An unknown class name is reported and leaves the current look.
     bool setSkinClass(const QString &className);
     Skin *skin() const;
 
@@ -50,6 +51,7 @@ protected:
 private:
     QWidget *m_self;
     QPointer<Skin> m_skin;
+    QPointer<Skin> m_spare; // the look worn before, hidden
     QString m_skinClass;
     QHash<QString, QVariant> m_styles;
 };

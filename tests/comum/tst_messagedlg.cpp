@@ -8,7 +8,10 @@
 #include "platform/shell/ViewNavigator.h"
 #include "support/ValueTestUtils.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -239,6 +242,76 @@ private slots:
 
         QTest::mouseClick(alvo, Qt::LeftButton); // the box answers one tap
         QCOMPARE(m_resultados.size(), 1);
+    }
+
+    // The box takes the keyboard focus on its default button, where a ring shows it: Enter answers the button with
+    // the focus, Escape the box's cancel, or its OK when that is all it has.
+    void keysAnswerTheBox_data()
+    {
+        QTest::addColumn<uint>("tipo");
+        QTest::addColumn<uint>("pedidos");
+        QTest::addColumn<uint>("padrao"); // botaodefault
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("tabs"); // Tab presses before the key
+        QTest::addColumn<int>("detail");
+        QTest::newRow("OK, Enter") << MessageDlg::ERRO << 0u << 0u << int(Qt::Key_Return) << 0 << 4;
+        QTest::newRow("OK, keypad Enter") << MessageDlg::ATENCAO << 0u << 0u << int(Qt::Key_Enter) << 0 << 4;
+        QTest::newRow("OK, Escape") << MessageDlg::ERRO << 0u << 0u << int(Qt::Key_Escape) << 0 << 4;
+        QTest::newRow("yes/no, Enter") << MessageDlg::CONFIRMACAO << 3u << 0u << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("yes/no, Escape") << MessageDlg::CONFIRMACAO << 3u << 0u << int(Qt::Key_Escape) << 0 << 2;
+        QTest::newRow("yes/no, Tab then Enter") << MessageDlg::CONFIRMACAO << 3u << 0u << int(Qt::Key_Return) << 1
+                                               << 2;
+        QTest::newRow("default no, Enter") << MessageDlg::CONFIRMACAO << 3u << 2u << int(Qt::Key_Return) << 0 << 2;
+        QTest::newRow("OK/cancel, Escape") << MessageDlg::CONFIRMACAO << 12u << 0u << int(Qt::Key_Escape) << 0 << 8;
+    }
+    void keysAnswerTheBox()
+    {
+        QFETCH(uint, tipo);
+        QFETCH(uint, pedidos);
+        QFETCH(uint, padrao);
+        QFETCH(int, tecla);
+        QFETCH(int, tabs);
+        QFETCH(int, detail);
+        tela()->primeiro->setFocus();
+        MessageDlg::show("Mensagem", tipo, nullptr, registra(), pedidos, padrao);
+        QWidget *caixa = caixas(tela()).value(0);
+        QVERIFY(caixa);
+        QTRY_VERIFY(caixa->isAncestorOf(QApplication::focusWidget()));
+        const QWidget *anel = caixa->findChild<QWidget *>("anelFoco");
+        QVERIFY(anel && anel->isVisible());
+        QCOMPARE(anel->geometry(), QApplication::focusWidget()->geometry());
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
+        QCOMPARE(m_resultados.size(), 1);
+        QCOMPARE(m_resultados[0]["detail"], Value(detail));
+        QVERIFY(caixas(tela()).isEmpty());
+    }
+
+    // A text taller than the view keeps the box inside it, its buttons on screen, and the text scrolls.
+    void aLongTextScrollsInsideTheView()
+    {
+        m_app->resize(360, 400);
+        QString texto;
+        for (int i = 0; i < 80; ++i)
+            texto += QStringLiteral("Linha %1 de uma mensagem longa do servidor.\n").arg(i);
+        MessageDlg::show(texto, MessageDlg::ERRO, nullptr, registra());
+        QWidget *caixa = caixas(tela()).value(0);
+        QVERIFY(caixa);
+        QTRY_VERIFY(tela()->rect().contains(caixa->geometry()));
+        Button *ok = botao(caixa, "OK");
+        QVERIFY(ok);
+        QVERIFY(tela()->rect().contains(QRect(ok->mapTo(tela(), QPoint(0, 0)), ok->size())));
+        const auto *rolagem = caixa->findChild<QAbstractScrollArea *>();
+        QVERIFY(rolagem && rolagem->verticalScrollBar()->maximum() > 0);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(m_resultados.size(), 1);
+
+        // A short text takes no more room than it needs.
+        MessageDlg::show("Curta", MessageDlg::ERRO);
+        caixa = caixas(tela()).value(0);
+        QVERIFY(caixa->height() < 200);
+        QCOMPARE(caixa->findChild<QAbstractScrollArea *>()->verticalScrollBar()->maximum(), 0);
     }
 
     void shortcutsShowTheirKind()

@@ -240,6 +240,24 @@ private slots:
         QCOMPARE(paginacao.linhas().isSame(antes), tipo != Tipo::Primeira);
     }
 
+    // A list that puts each newer row on top as it comes: the reply's last unseen row ends up first.
+    void refreshReversed()
+    {
+        PaginacaoLista::Opcoes opcoes = porCodigo();
+        opcoes.novasInvertidas = true;
+        PaginacaoLista paginacao = comLinhas("[1,2]", opcoes);
+        Value pedido;
+        const PaginacaoLista::Pedido novas = paginacao.pedir(Tipo::Novas, pedido);
+        const PaginacaoLista::Pagina pagina = paginacao.receber(
+            novas, json(R"({"itens":[{"codigo":"A"},{"codigo":2},{"codigo":"B"},{"codigo":"A"},{"codigo":"C"}]})"));
+        QCOMPARE(pagina.quantas, qsizetype(3));
+        QVERIFY2(testutil::sameData(chavesDe(paginacao), json(R"(["C","B","A",1,2])")),
+                 chavesDe(paginacao).toJson().constData());
+        // A next page still goes at the end in reply order.
+        paginacao.receber(paginacao.pedir(Tipo::Proxima, pedido), json(R"({"itens":[{"codigo":3},{"codigo":4}]})"));
+        QVERIFY(testutil::sameData(chavesDe(paginacao), json(R"(["C","B","A",1,2,3,4])")));
+    }
+
     // The rows may be the reply itself, or in its "data".
     void rowsMember()
     {

@@ -326,6 +326,19 @@ private slots:
             QCOMPARE(labels(tela.combo->dataProviderArray()), QStringList({"Alfa", "Beta"}));
     }
 
+    // A combo taken down while its field holds the focus (its view popped) hears nothing of the focus leaving.
+    void destroyedWhileFocused()
+    {
+        Tela tela;
+        QVERIFY(tela.show());
+        tela.combo->setDataProviderArray(entries({"Alfa", "Beta"}));
+        tela.type("Al");
+        QVERIFY(tela.combo->isOpen());
+        delete tela.combo;
+        QVERIFY(!tela.window.focusWidget() || tela.window.focusWidget() == tela.other
+                || tela.window.focusWidget() == &tela.window);
+    }
+
     void aComboThatIsNotEditable()
     {
         Tela tela;

@@ -3,6 +3,7 @@
 #include "korvana/KorvanaMobile.h"
 #include "korvana/StandInView.h"
 #include "platform/device/AppLifecycle.h"
+#include "platform/shell/RecordList.h"
 #include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
 #include "platform/shell/ViewRegistry.h"
@@ -77,18 +78,27 @@ private slots:
             QCOMPARE(testutil::caixas(app().activeView()).size(), 1);
     }
 
-    // Each activation with entries pushes the list, over whatever is shown, a list already shown included.
-    void pushesOverWhatIsShown()
+    // Each activation with entries pushes the list over whatever is shown; a list already shown takes the new
+    // entries in place instead of a copy being pushed over it.
+    void pushesOverWhatIsShownButNotOverTheList()
     {
         fx->signIn();
-        gw.on("notificacoes.getNotifications",
-              [](const Value &) { return GatewayReply::success(json(R"([{"codlanca":1}])")); });
-        for (int vez = 1; vez <= 2; ++vez) {
+        int vez = 0;
+        gw.on("notificacoes.getNotifications", [&vez](const Value &) {
+            return GatewayReply::success(vez == 1 ? json(R"([{"codlanca":1,"recurso":"h","assunto":"Um"}])")
+                                                  : json(R"([{"codlanca":1,"recurso":"h","assunto":"Um"},)"
+                                                         R"({"codlanca":2,"recurso":"t","assunto":"Dois"}])"));
+        });
+        QVERIFY(app().navigator()->pushView("MenuView"));
+        for (vez = 1; vez <= 2; ++vez) {
             ativa();
             QTRY_COMPARE(AMF::emAndamento(), 0);
         }
-        QCOMPARE(app().navigator()->classNames(), QStringList({"Login", "ListaNotificacoes", "ListaNotificacoes"}));
+        QCOMPARE(app().navigator()->classNames(), QStringList({"Login", "MenuView", "ListaNotificacoes"}));
         QVERIFY(app().navigator()->dataAt(2).isAbsent());
+        const auto *linhas = app().activeView()->findChild<platform::RecordList *>("lstNotificacoes");
+        QVERIFY(linhas);
+        QCOMPARE(linhas->count(), 2);
     }
 
     // A stand-in names itself and shows the data object it was pushed with.

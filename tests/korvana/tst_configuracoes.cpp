@@ -175,6 +175,29 @@ private slots:
         QVERIFY(!app().alertas().timer("helpdesk")->isActive());
     }
 
+    // A profile asked for by the ended sign-in that arrives after logout installs nothing: nobody is signed in
+    // again, and the next activation asks for nothing.
+    void lateProfileReplyAfterLogout()
+    {
+        gw.on("perfil.getPerfil", [](const Value &) {
+            return testutil::GatewayReply::success(testutil::json(R"({"codusuario":"51","apelido":"Tarde"})"))
+                .delayed(300);
+        });
+        QPointer<Configuracoes> view = entra();
+        const Value antes = app().aUserLogged;
+        app().pblIniciaPerfil("51", true);
+        QTRY_COMPARE(gw.requests().size(), 1);
+        view->lblLogout_clickHandler();
+        QTRY_COMPARE(AMF::emAndamento(), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!app().isLogado);
+        QVERIFY(app().aUserLogged.isSame(antes));
+        app().lifecycle()->notifyActivated();
+        QCoreApplication::processEvents();
+        QCOMPARE(gw.requests().size(), 1);
+        QCOMPARE(pilha(), QStringList({"Login"}));
+    }
+
     // A device that keeps refusing the writes warns on each, and logout still runs to the end.
     void logoutWithTheStoreFull()
     {

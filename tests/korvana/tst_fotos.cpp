@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -15,6 +18,48 @@
 using korvana::CacheFotosColaboradores;
 using platform::Value;
 using testutil::TestGateway;
+
+namespace {
+
+// A photo server that answers every name, however long, with the bytes of that name; a name that begins with
+// "gota" comes one byte at a time, without end.
+class QualquerFoto : public QObject
+{
+public:
+    QualquerFoto()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] { responde(socket); });
+        });
+    }
+    QString prefixo() const { return QStringLiteral("http://127.0.0.1:%1/f/").arg(m_server.serverPort()); }
+
+private:
+    static void responde(QTcpSocket *socket)
+    {
+        const QByteArray pedido = socket->readAll();
+        if (socket->property("respondido").toBool())
+            return;
+        socket->setProperty("respondido", true);
+        const QByteArray nome = pedido.mid(pedido.indexOf("/f/") + 3).split(' ').value(0);
+        if (nome.startsWith("gota")) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+            auto *gota = new QTimer(socket);
+            connect(gota, &QTimer::timeout, socket, [socket] { socket->write("g"); });
+            gota->start(20);
+            return;
+        }
+        socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + QByteArray::number(nome.size())
+                      + "\r\n\r\n" + nome);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+};
+
+} // namespace
 
 // The co-worker photo cache: one file per co-worker, fetched one after another from the photo prefix over
 // loopback, never overwritten, only under plain names, and a failed fetch ends the walk.
@@ -120,6 +165,30 @@ private slots:
         QFETCH(QStringList, gravadas);
         passeio(fotos);
         QCOMPARE(this->gravadas(), gravadas);
+    }
+
+    // A photo the device does not take (a name too long for it) is skipped, and the walk goes on.
+    void aPhotoTheDeviceRefusesIsSkipped()
+    {
+        QualquerFoto fotos;
+        const QString longo = QString(300, u'x') + QStringLiteral(".png");
+        QSignalSpy fim(&*cache, &CacheFotosColaboradores::passeioTerminado);
+        cache->pblBaixaFotos(colaboradores({"ana.png", longo, "bruno.jpg"}), fotos.prefixo());
+        QTRY_COMPARE(fim.size(), 1);
+        QCOMPARE(gravadas(), QStringList({"ana.png", "bruno.jpg"}));
+        QCOMPARE(testutil::readFile(CacheFotosColaboradores::arquivo("bruno.jpg")), QByteArray("bruno.jpg"));
+    }
+
+    // A photo that trickles in for ever fails at the deadline, as a fetch that fails does.
+    void aDrippingPhotoEndsAtTheDeadline()
+    {
+        qputenv("KORVANA_CALL_DEADLINE_MS", "500");
+        QualquerFoto fotos;
+        QSignalSpy fim(&*cache, &CacheFotosColaboradores::passeioTerminado);
+        cache->pblBaixaFotos(colaboradores({"ana.png", "gota.png", "bruno.jpg"}), fotos.prefixo());
+        QTRY_COMPARE_WITH_TIMEOUT(fim.size(), 1, 3000);
+        qunsetenv("KORVANA_CALL_DEADLINE_MS");
+        QCOMPARE(gravadas(), QStringList({"ana.png"}));
     }
 
     // A photo prefix that is no web address fetches nothing.

@@ -5,6 +5,7 @@
 #include "korvana/CacheFotosColaboradores.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/Login.h"
+#include "korvana/comunicador/Chat.h"
 #include "platform/device/CredentialStore.h"
 #include "platform/device/Device.h"
 #include "platform/device/MemoryCredentialStore.h"
@@ -20,6 +21,8 @@
 
 #include <QCryptographicHash>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -28,6 +31,7 @@
 using comum::AMF;
 using korvana::KorvanaMobile;
 using korvana::Login;
+using korvana::comunicador::Chat;
 using platform::Device;
 using platform::Value;
 using testutil::GatewayReply;
@@ -249,14 +253,20 @@ private slots:
     void successfulSignIn()
     {
         bool perfilAntesDoMenu = false;
+        std::optional<bool> chatAntesDoMenu;
         connect(app().navigator(), &platform::ViewNavigator::activeViewChanged, this, [&](platform::View *view) {
-            if (view && view->className() == QLatin1StringView("MenuView"))
+            if (view && view->className() == QLatin1StringView("MenuView")) {
                 perfilAntesDoMenu = app().isLogado && app().aUserLogged["apelido"] == Value("Ana");
+                chatAntesDoMenu = !Chat::socket.isNull();
+            }
         });
         preenche("ana@acme.com", Senha, "acme");
         pressiona();
         esperaMenu();
         QVERIFY(perfilAntesDoMenu);
+        // The chat transport comes last, after push registration has brought up the menu.
+        QCOMPARE(chatAntesDoMenu, std::optional<bool>(false));
+        QVERIFY(Chat::socket);
         QCOMPARE(pilha(), QStringList({"Login", "MenuView"}));
 
         KorvanaMobile &a = app();
@@ -267,7 +277,7 @@ private slots:
         QCOMPARE(a.strChatDestination, QString("acme_socket"));
         QCOMPARE(a.chatPorta, QString("5222"));
         QCOMPARE(a.idioma, QString("en_US"));
-        QCOMPARE(a.timezone, Value(-10800));
+        QCOMPARE(a.timezone, Value("-10800"));
         QVERIFY(a.ativo && a.multiUnidades && a.cadastroUnidades && a.administradorGeral);
         QVERIFY(a.aUserLogged["colaboradores"].isList());
 
@@ -282,6 +292,83 @@ private slots:
     }
 
     // A credential store that refuses the password: the next start must not sign in by itself without one.
+    // In a window as short as a soft keyboard leaves, the form scrolls, and the focused field is brought into view.
+    void aShortWindowScrolls()
+    {
+        app().resize(360, 300);
+        app().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app()));
+        auto *rolagem = tela()->findChild<QScrollArea *>("rolagem");
+        QVERIFY(rolagem);
+        QTRY_VERIFY(rolagem->verticalScrollBar()->maximum() > 0);
+        btnEntrar()->setFocus();
+        rolagem->ensureWidgetVisible(btnEntrar());
+        const QRect visivel = rolagem->viewport()->rect();
+        QVERIFY(visivel.contains(QRect(btnEntrar()->mapTo(rolagem->viewport(), QPoint(0, 0)), btnEntrar()->size())));
+    }
+
+    // The envelope of the requests after a sign-in carries the user's code and the zone as text, whatever kind the
+    // sign-in reply gave them as.
+    void envelopeAfterASignInReply()
+    {
+        Value data = resposta();
+        data.set("codusuario", 51);
+        data.set("timezone", -10800);
+        respondeLogin(data);
+        pressiona();
+        esperaMenu();
+        gw.on("teste.eco", [](const Value &) { return GatewayReply::success(Value::record()); });
+        AMF::send(&app(), "teste", "eco", {}, Value::record());
+        QTRY_COMPARE(AMF::emAndamento(), 0);
+        const Value pedido = gw.requestsTo("teste.eco").value(0);
+        QCOMPARE(pedido["codusuario"], Value("51"));
+        QCOMPARE(pedido["timezone"], Value("-10800"));
+    }
+
+    // A reply that is no rejection but no sign-in either is bad data: its box, the form back, nothing stored and
+    // nobody signed in. A sign-in without a profile in its reply fetches it.
+    void repliesThatAreNoSignIn_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("a number") << QByteArray("42");
+        QTest::newRow("a list") << QByteArray(R"([{"codusuario":"51"}])");
+        QTest::newRow("no user code") << QByteArray(R"({"perfil":{"apelido":"Ana"}})");
+        QTest::newRow("empty user code") << QByteArray(R"({"codusuario":" "})");
+        QTest::newRow("null user code") << QByteArray(R"({"codusuario":null})");
+        QTest::newRow("a record as user code") << QByteArray(R"({"codusuario":{"x":1}})");
+    }
+    void repliesThatAreNoSignIn()
+    {
+        QFETCH(QByteArray, data);
+        respondeLogin(json(data.constData()));
+        preenche("ana@acme.com", Senha, "acme");
+        pressiona();
+        QTRY_COMPARE(testutil::caixas(tela()).size(), 1);
+        QCOMPARE(testutil::caixas(tela()).first().texto, comum::language::lg(10110));
+        QTRY_COMPARE(AMF::emAndamento(), 0);
+        QVERIFY(!tela()->logando());
+        QVERIFY(formularioVisivel());
+        QCOMPARE(pilha(), QStringList({"Login"}));
+        QVERIFY(!app().isLogado);
+        QCOMPARE(app().myShared->getValorCampo("autoLogin"), Value(""));
+        QCOMPARE(app().myShared->getValorCampo("emailLogin"), Value(""));
+        QCoreApplication::processEvents();
+        QVERIFY(!credenciais->contains("pass"));
+    }
+    void aSignInWithoutAProfileFetchesIt()
+    {
+        Value data = resposta();
+        data.remove("perfil");
+        respondeLogin(data);
+        gw.on("perfil.getPerfil", [](const Value &) {
+            return GatewayReply::success(json(R"({"codusuario":"51","apelido":"Ana"})"));
+        });
+        pressiona();
+        esperaMenu();
+        QTRY_COMPARE(app().aUserLogged["apelido"], Value("Ana"));
+        QCOMPARE(gw.requestsTo("perfil.getPerfil").size(), 1);
+    }
+
     void refusedPasswordTurnsAutomaticSignInOff()
     {
         preenche("ana@acme.com", Senha, "acme");
@@ -457,6 +544,19 @@ private slots:
         QCOMPARE(app().myShared->getValorCampo("pass"), Value(""));
         QVERIFY(!arquivoDoLogin().contains("antiga"));
     }
+    // ... out of the login store at once, while the credential store still waits on the user.
+    void plainPasswordLeavesTheStoreBeforeTheCredentialStoreAnswers()
+    {
+        grava("pass", "antiga");
+        credenciais->holdNext();
+        novaTela();
+        QCOMPARE(credenciais->heldCount(), 1);
+        QCOMPARE(app().myShared->getValorCampo("pass"), Value(""));
+        QVERIFY(!arquivoDoLogin().contains("antiga"));
+        credenciais->releaseHeld();
+        QTRY_COMPARE(campo("edtSenha")->text(), QString("antiga"));
+        QCOMPARE(credenciais->value("pass"), QString("antiga"));
+    }
 
     // A failed call, or a domain that is no host name, brings the form back with its texts: the user tries again.
     void recovery_data()
@@ -475,7 +575,8 @@ private slots:
                                         << "fault" << Value() << false;
         QTest::newRow("getLogin reset") << "login.getLogin"
                                         << "reset" << Value() << true;
-        for (const char *ruim : {"evil.com/path", "a b", "x:abc", "", "http://x", "..", "localhost:0", "acme.com:80"})
+        for (const char *ruim :
+             {"evil.com/path", "a b", "x:abc", "", "http://x", "..", "localhost:0", "acme.com:80", "-.-"})
             QTest::newRow(qPrintable(QStringLiteral("domain \"%1\"").arg(ruim))) << "login.getDominio"
                                                                                  << "dominio" << Value(ruim) << false;
         QTest::newRow("domain a number") << "login.getDominio"
@@ -566,7 +667,8 @@ private slots:
                                                        << "http://www.localhost/services/handlernew.php";
         for (const char *ruim : {"evil.com/path", "a b", "x:abc", "", "http://x", "..", "acme.com:80", "a..b",
                                  "localhost:", "localhost:0", "localhost:65536", "localhost:80/x", "localhost/x",
-                                 "localhost:8080@evil.com", "acme.com#x", "acme.com?x", "localhost:+80"})
+                                 "localhost:8080@evil.com", "acme.com#x", "acme.com?x", "localhost:+80", "-.-",
+                                 "-acme.com", "acme-.com", "localhost-"})
             QTest::newRow(ruim) << ruim << QString();
     }
     void gatewayOfDomain()

@@ -167,11 +167,23 @@ private slots:
             QVERIFY2(testutil::sameData(dado, json(dados.constData())), qPrintable(dado.debugText()));
     }
 
-    // An error reply never reaches the menu: no view opens and the tapped group stays disabled, while the settings
-    // button and the other orientation's tiles still work.
-    void errorReplyLeavesTheMenuBusy()
+    // A failed alert request opens no view; its box shows, and the menu leaves its busy state so that its tiles
+    // take taps again.
+    void failedRequestLeavesAUsableMenu_data()
     {
-        gw.on("alertas.getAlertasTicket", [](const Value &) {
+        QTest::addColumn<QString>("falha");
+        QTest::newRow("error reply") << "erro";
+        QTest::newRow("fault") << "fault";
+        QTest::newRow("HTTP 500") << "http";
+    }
+    void failedRequestLeavesAUsableMenu()
+    {
+        QFETCH(QString, falha);
+        gw.on("alertas.getAlertasTicket", [falha](const Value &) {
+            if (falha == u"fault")
+                return GatewayReply::fault(json(R"({"faultCode":"Server.Error"})"));
+            if (falha == u"http")
+                return GatewayReply::httpStatus(500);
             return GatewayReply::error(json("{\"error\":true,\"errno\":-1,\"msg\":\"Falhou\",\"tipo\":1003}"));
         });
         app().alertas().timer("helpdesk")->start();
@@ -180,11 +192,14 @@ private slots:
         QTRY_COMPARE(AMF::emAndamento(), 0);
         QTRY_COMPARE(testutil::caixas(menu).size(), 1);
         QCOMPARE(pilha(), QStringList({"Login", "MenuView"}));
-        QVERIFY(!menu->bi->isHidden());
-        QVERIFY(!menu->vExterno->isEnabled());
+        QVERIFY(menu->bi->isHidden());
+        QVERIFY(menu->vExterno->isEnabled());
         QVERIFY(menu->vExternol->isEnabled());
-        QVERIFY(menu->btnConfiguracoes->isEnabled());
-        QVERIFY(app().chat().btnStatusConexao->isEnabled());
+
+        // The next tap goes through.
+        app().alertas().timer("helpdesk")->stop();
+        QTest::mouseClick(tile(menu, true, "TDrsButtonHelpDesk"), Qt::LeftButton);
+        QCOMPARE(pilha(), QStringList({"Login", "MenuView", "HelpDeskMenu"}));
     }
 
     // The notes and forum tiles blink but always open their module's list; a shortcut tile's timer ends once its

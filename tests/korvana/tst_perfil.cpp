@@ -1,4 +1,5 @@
 #include "comum/AMF.h"
+#include "comum/DataHora.h"
 #include "comum/MessageDlg.h"
 #include "korvana/KorvanaMobile.h"
 #include "platform/device/Device.h"
@@ -153,6 +154,10 @@ private slots:
         QTest::newRow("b and A") << QByteArray(R"([{"codfiltro":1,"nome":"b"},{"codfiltro":2,"nome":"A"}])")
                                  << QByteArray(R"([{"codfiltro":0,"nome":""},{"codfiltro":2,"nome":"A"},)"
                                                R"({"codfiltro":1,"nome":"b"}])");
+        // A case-blind sort would put "a" first.
+        QTest::newRow("capitals before small letters")
+            << QByteArray(R"([{"codfiltro":1,"nome":"a"},{"codfiltro":2,"nome":"B"}])")
+            << QByteArray(R"([{"codfiltro":0,"nome":""},{"codfiltro":2,"nome":"B"},{"codfiltro":1,"nome":"a"}])");
         QTest::newRow("one") << QByteArray(R"([{"codfiltro":5,"nome":"Meus"}])")
                              << QByteArray(R"([{"codfiltro":0,"nome":""},{"codfiltro":5,"nome":"Meus"}])");
         QTest::newRow("empty stays empty") << QByteArray("[]") << QByteArray("[]");
@@ -237,6 +242,36 @@ private slots:
         QCOMPARE(perfil()["sincronia"], Value(-30000));
         QCOMPARE(perfil()["dataservidor"], Value((Inicio + 5000) / 1000));
         QVERIFY(caixas().isEmpty());
+    }
+
+    // Clock values no clock can hold are set to 0 when the profile is installed, so that whatever adds them to the
+    // device clock stays in range; usable ones, and what is no number at all, stay as they are.
+    void clockFieldsBeyondRange_data()
+    {
+        QTest::addColumn<QByteArray>("perfil");
+        QTest::addColumn<QByteArray>("esperado"); // the clock fields after installation
+        QTest::newRow("offset 1e19") << QByteArray(R"({"sincronia":1e19,"sincroniaAmazon":-1e19})")
+                                     << QByteArray(R"({"sincronia":0,"sincroniaAmazon":0})");
+        QTest::newRow("offset as text") << QByteArray(R"({"sincronia":"9e18","timezone":"1e300"})")
+                                        << QByteArray(R"({"sincronia":0,"timezone":0})");
+        QTest::newRow("times") << QByteArray(R"({"dataservidor":1e16,"dataservidoranterior":-1e16,"sincroniaanterior":1e20})")
+                               << QByteArray(R"({"dataservidor":0,"dataservidoranterior":0,"sincroniaanterior":0})");
+        QTest::newRow("usable values stay") << QByteArray(R"({"sincronia":90000,"timezone":"-10800"})")
+                                            << QByteArray(R"({"sincronia":90000,"timezone":"-10800"})");
+        QTest::newRow("no number stays") << QByteArray(R"({"sincronia":"depois"})")
+                                         << QByteArray(R"({"sincronia":"depois"})");
+    }
+    void clockFieldsBeyondRange()
+    {
+        QFETCH(QByteArray, perfil);
+        QFETCH(QByteArray, esperado);
+        instala(perfil.constData());
+        const Value campos = testutil::json(esperado.constData());
+        for (const platform::Member &campo : campos.members())
+            QCOMPARE(this->perfil()[campo.key], campo.value);
+        // What the rest of the app adds up.
+        const qint64 servidor = comum::DataHora::getDataServidorMilisegundo();
+        QVERIFY(servidor >= Inicio - Sincronia && servidor <= Inicio + Sincronia);
     }
 
     void aFailingRunShowsOneBoxAndSendsOneReport()

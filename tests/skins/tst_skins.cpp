@@ -133,24 +133,37 @@ private slots:
         QCOMPARE(host.getStyle("skinClass").toString(), QString("TDrsButton"));
     }
 
-    void anotherLookReplacesTheOldOneAndStartsInItsFirstState()
+    // Another look goes on in its first state; the one worn before stays built but hidden, and is worn again when
+    // the host goes back to it. A third look drops it.
+    void anotherLookGoesOnAndTheOldOneWaitsHidden()
     {
         BareHost host;
         host.setLabel("Não");
+        host.show();
         host.setStyle("skinClass", "TDrsButton");
         QPointer<Skin> old = host.skin();
         old->setCurrentState("down");
 
         host.setStyle("skinClass", "TDrsButtonVermelho");
-        QVERIFY(!old);
+        QVERIFY(old && !old->isVisible());
         QCOMPARE(host.skinClass(), QString("TDrsButtonVermelho"));
         QCOMPARE(host.skin()->currentState(), QString("disabled"));
         QCOMPARE(host.skin()->parentWidget(), &host);
-        QCOMPARE(host.findChildren<Skin *>().size(), 1);
+        QVERIFY(host.skin()->isVisible());
 
         // Once the host reports its state, the look follows it.
         host.report("up");
         QCOMPARE(host.skin()->currentState(), QString("up"));
+
+        QPointer<Skin> red = host.skin();
+        QVERIFY(host.setSkinClass("TDrsButton"));
+        QCOMPARE(host.skin(), old.data());
+        QVERIFY(old->isVisible() && !red->isVisible());
+        QCOMPARE(old->geometry(), host.rect());
+
+        QVERIFY(host.setSkinClass("ButtonPadraoSkin"));
+        QVERIFY(!red);
+        QCOMPARE(host.findChildren<Skin *>().size(), 2);
     }
 
     void anUnknownLookLeavesTheWornOne()

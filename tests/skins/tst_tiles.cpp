@@ -252,8 +252,9 @@ private slots:
         QCOMPARE(shownIcons(button->skin()), QStringList{icon});
     }
 
-    // The menu sets every look on every refresh; only a different look may rebuild the tile.
-    void theMenusRefreshKeepsAWornLookAndBuildsASwappedOneAnew_data()
+    // The menu sets every look on every refresh: the worn look stays as it is, and a blink swaps two looks that
+    // are each built once.
+    void theMenusRefreshKeepsAWornLookAndSwapsBuiltOnes_data()
     {
         QTest::addColumn<QString>("look");
         QTest::addColumn<QString>("alert");
@@ -268,7 +269,7 @@ private slots:
             QTest::newRow(qPrintable(alerts.at(i))) << QString(members().at(i).look) << alerts.at(i);
     }
 
-    void theMenusRefreshKeepsAWornLookAndBuildsASwappedOneAnew()
+    void theMenusRefreshKeepsAWornLookAndSwapsBuiltOnes()
     {
         QFETCH(QString, look);
         QFETCH(QString, alert);
@@ -287,17 +288,26 @@ private slots:
         if (alert.isEmpty())
             return;
 
-        // A blink: alert, alert again, and back.
-        for (const QString &next : {alert, alert, look}) {
+        // A blink: alert, alert again, back, and alert again. Both looks are built once and then only swapped.
+        QPointer<Skin> alerta;
+        for (const QString &next : {alert, alert, look, alert}) {
             QPointer<Skin> before = button->skin();
             button->setStyle("skinClass", next);
             QCOMPARE(button->skin() == before.data(), before && before->skinClass() == next);
             QCOMPARE(button->skin()->skinClass(), next);
-            QCOMPARE(button->findChildren<Skin *>().size(), 1);
+            if (next == alert && alerta)
+                QCOMPARE(button->skin(), alerta.data());
+            if (next == alert)
+                alerta = button->skin();
+            int shown = 0;
+            for (const Skin *skin : button->findChildren<Skin *>())
+                shown += skin->isVisibleTo(button.get()) ? 1 : 0;
+            QCOMPARE(shown, 1);
             QCOMPARE(shownCaptions(button->skin()), QStringList{"Módulo"});
         }
-        QVERIFY(!worn); // dropped with its content at the first swap
-        QVERIFY(button->skin()->stateContent("down").isEmpty()); // a new module look, never held down
+        QVERIFY(worn); // kept, with what it built
+        QCOMPARE(groupsOf(worn), built);
+        QVERIFY(!worn->stateContent("down").isEmpty());
     }
 
     void everyLookFitsThePhoneAndTabletTiles_data()

@@ -18,7 +18,7 @@ DemoAccount demoAccount()
                                        QRegularExpression::MultilineOption);
         return linha.match(texto).captured(1);
     };
-    DemoAccount conta{campo("email"), campo("password"), campo("sigla"), QString()};
+    DemoAccount conta{campo("email"), campo("password"), campo("sigla"), QString(), campo("fms_email")};
     if (!conta.senha.isEmpty())
         conta.senhaMd5 = platform::Digest::md5Hex(conta.senha);
     return conta;

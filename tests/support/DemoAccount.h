@@ -13,6 +13,8 @@ struct DemoAccount
     QString senha;
     QString sigla;
     QString senhaMd5;
+    // The second user, of the same company and password, whose chat goes over the media server.
+    QString emailMediaServer;
 };
 
 // Read from scripts/demo-account; fields it does not hold are empty.

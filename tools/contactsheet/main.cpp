@@ -6,6 +6,7 @@
 #include "ControlSheet.h"
 #include "FilterSheet.h"
 #include "IconSheet.h"
+#include "PickerSheet.h"
 #include "TileSheet.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     contactsheet::addChromeSections(sheet);
     contactsheet::addControlSections(sheet);
     contactsheet::addFilterSections(sheet);
+    contactsheet::addPickerSections(sheet);
 
     QTextStream err(stderr);
     if (!sheet.render().save(out)) {

@@ -59,7 +59,7 @@ public:
         settle();
         save(*app, device.name + QStringLiteral("-signin"));
 
-        comum::MessageDlg::show(comum::language::lg(10085), comum::MessageDlg::ATENCAO);
+        comum::MessageDlg::erro(comum::language::lg(10085));
         settle();
         save(*app, device.name + QStringLiteral("-signin-message"));
 

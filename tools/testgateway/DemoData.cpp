@@ -76,10 +76,20 @@ Result<DemoData> DemoData::load(const QString &folder, quint16 port)
 
 GatewayReply DemoData::answer(const Value &request) const
 {
+    return answer(request, {});
+}
+
+GatewayReply DemoData::answer(const Value &request, const std::function<void(Value &reply)> &adjust) const
+{
     const QString method = TestGateway::methodOf(request);
     for (const Value &reply : m_replies.value(method).items()) {
-        if (matches(reply["when"], request))
+        if (!matches(reply["when"], request))
+            continue;
+        if (!adjust)
             return replyOf(reply);
+        Value copy = reply.deepCopy();
+        adjust(copy);
+        return replyOf(copy);
     }
     return GatewayReply::unknownMethod(method);
 }

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 namespace testgateway {
 
 // The demo data set of the standalone gateway: one file per method, named <folder>.<metodo>.json, read once at
@@ -26,6 +28,10 @@ public:
     static platform::Result<DemoData> load(const QString &folder, quint16 port);
 
     testutil::GatewayReply answer(const platform::Value &request) const;
+    // The same, the matching reply record first handed to `adjust` as a copy of its own: for a handler that answers
+    // as the data set does, with a few members changed.
+    testutil::GatewayReply answer(const platform::Value &request,
+                                  const std::function<void(platform::Value &reply)> &adjust) const;
     qsizetype methodCount() const { return m_replies.size(); }
 
 private:

@@ -59,10 +59,15 @@ Value ChatMediaApplication::operatorOf(const MediaServerClient &client)
     return arguments.size() > 1 ? arguments[1] : Value();
 }
 
+bool ChatMediaApplication::counts(const MediaServerClient *client) const
+{
+    return client->accepted() && !m_replaced.contains(client->id());
+}
+
 MediaServerClient *ChatMediaApplication::clientOf(const Value &codusuario) const
 {
     for (MediaServerClient *client : m_server.clients()) {
-        if (client->accepted() && operatorOf(*client).get(u"codusuario").looseEquals(codusuario))
+        if (counts(client) && operatorOf(*client).get(u"codusuario").looseEquals(codusuario))
             return client;
     }
     return nullptr;
@@ -70,11 +75,16 @@ MediaServerClient *ChatMediaApplication::clientOf(const Value &codusuario) const
 
 void ChatMediaApplication::welcome(MediaServerClient *client)
 {
+    const Value user = operatorOf(*client);
+    if (MediaServerClient *earlier = clientOf(user.get(u"codusuario")); earlier && earlier != client) {
+        m_replaced.insert(earlier->id());
+        earlier->call(QStringLiteral("onOperadorConectouOutroComputador"), {user});
+    }
     Value others = Value::list();
     for (MediaServerClient *other : m_server.clients()) {
-        if (other != client && other->accepted()) {
+        if (other != client && counts(other)) {
             others.append(operatorOf(*other));
-            other->call(QStringLiteral("onOperadorConectou"), {operatorOf(*client)});
+            other->call(QStringLiteral("onOperadorConectou"), {user});
         }
     }
     client->call(QStringLiteral("onConnectOperador"), {others, Value::list(), Value::list()});
@@ -82,10 +92,11 @@ void ChatMediaApplication::welcome(MediaServerClient *client)
 
 void ChatMediaApplication::farewell(MediaServerClient *client)
 {
-    if (!client->accepted())
+    // A replaced connection's user is still connected, from his other computer.
+    if (m_replaced.remove(client->id()) || !client->accepted())
         return;
     for (MediaServerClient *other : m_server.clients()) {
-        if (other != client && other->accepted())
+        if (other != client && counts(other))
             other->call(QStringLiteral("onOperadorDesconectou"), {operatorOf(*client)});
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/wire/Value.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 namespace testutil {
@@ -18,7 +19,9 @@ class TestMediaServer;
 // onOperadorDesconectou when it leaves. "enviarToOperador" answers the message stamped with dataenviou and relays
 // it with onEnviadoFromOperador to the conversation's other participants (the codes in its idjanela);
 // "enviarCRecToOperador" relays the receipt to the message's sender with datarecebeu and codusuariorecebeu filled;
-// "sinalizarConectado" and "desconectar" answer null. Tests replace any of these with the server's call handlers.
+// "sinalizarConectado" and "desconectar" answer null. A user who connects again while connected (from another
+// computer) takes the place of his earlier connection, which hears onOperadorConectouOutroComputador and no longer
+// counts, even before it closes. Tests replace any of these with the server's call handlers.
 class ChatMediaApplication : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,7 @@ public:
 private:
     void welcome(MediaServerClient *client);
     void farewell(MediaServerClient *client);
+    bool counts(const MediaServerClient *client) const;
     platform::Value relayMessage(MediaServerClient &from, const platform::Value &message);
     void relayReceipt(MediaServerClient &from, const platform::Value &receipt);
 
@@ -43,6 +47,7 @@ private:
     QString m_key;
     bool m_accepting = true;
     int m_refused = 0;
+    QSet<int> m_replaced; // clients whose user connected again
 };
 
 } // namespace testutil

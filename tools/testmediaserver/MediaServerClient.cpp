@@ -121,7 +121,7 @@ bool MediaServerClient::onCommand(RtmpCommand &&command)
     const TestMediaServer::Reply reply = m_server->reply(*this, command);
     if (m_closed)
         return false;
-    if (command.transactionId != 0)
+    if (command.transactionId != 0 && !reply.silent)
         answer(command.transactionId, reply.fault, reply.value);
     return true;
 }

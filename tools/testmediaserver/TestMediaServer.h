@@ -58,6 +58,7 @@ public:
     {
         bool fault = false;
         platform::Value value;
+        bool silent = false; // the call is left unanswered, even when the client waits for its answer
     };
     using ConnectHandler = std::function<Verdict(MediaServerClient &client, const platform::RtmpCommand &connect)>;
     using CallHandler = std::function<Reply(MediaServerClient &client, const std::vector<platform::Value> &arguments)>;

@@ -11,15 +11,6 @@ using platform::Value;
 
 namespace {
 
-QTimer *temporizador(QObject *dono, const char *nome, int intervalo, bool unico)
-{
-    auto *timer = new QTimer(dono);
-    timer->setObjectName(QLatin1StringView(nome));
-    timer->setInterval(intervalo);
-    timer->setSingleShot(unico);
-    return timer;
-}
-
 Value objeto(const char *marca)
 {
     return Value::record({{QString::fromLatin1(marca), true}});

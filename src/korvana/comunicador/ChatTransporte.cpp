@@ -1,5 +1,7 @@
 #include "korvana/comunicador/ChatTransporte.h"
 
+#include <QTimer>
+
 namespace korvana::comunicador {
 
 using platform::Value;
@@ -76,6 +78,15 @@ void ChatTransporte::trocouStatus(const Value &status)
 void ChatTransporte::publicaOperadores()
 {
     emit operadoresPublicados(operadores);
+}
+
+QTimer *ChatTransporte::temporizador(QObject *dono, const char *nome, int intervalo, bool unico)
+{
+    auto *timer = new QTimer(dono);
+    timer->setObjectName(QLatin1StringView(nome));
+    timer->setInterval(intervalo);
+    timer->setSingleShot(unico);
+    return timer;
 }
 
 bool ChatTransporte::marcado(const Value &objeto, QStringView membro)

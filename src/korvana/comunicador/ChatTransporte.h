@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class QTimer;
+
 namespace korvana::comunicador {
 
 // What a chat transport copies from the session and the installed profile when it is made; nothing in it is
@@ -98,6 +100,8 @@ protected:
     // A status change {codusuario, codstatus}; an unknown user changes nothing.
     void trocouStatus(const platform::Value &status);
     void publicaOperadores();
+    // A timer of the transport's, named for the tests that look it up.
+    static QTimer *temporizador(QObject *dono, const char *nome, int intervalo, bool unico);
     // Whether a record's member is a kind marker or flag that is set.
     static bool marcado(const platform::Value &objeto, QStringView membro);
 

@@ -1,7 +1,12 @@
 #include "korvana/conhecimento/ModuloConhecimento.h"
 
 #include "korvana/Modulo.h"
-#include "korvana/StandInView.h"
+#include "korvana/conhecimento/GestaoCAlertas.h"
+#include "korvana/conhecimento/GestaoCArvoresView.h"
+#include "korvana/conhecimento/GestaoCInformacaoView.h"
+#include "korvana/conhecimento/GestaoCListaPendencias.h"
+#include "korvana/conhecimento/GestaoCPerguntasRespostas.h"
+#include "platform/shell/ViewRegistry.h"
 
 namespace korvana::conhecimento {
 
@@ -9,10 +14,13 @@ using platform::Value;
 
 void registerViews(platform::ViewRegistry &registry)
 {
-    StandInView::registerAll(registry,
-                             {QStringLiteral("GestaoCArvoresView"), QStringLiteral("GestaoCAlertas"),
-                              QStringLiteral("GestaoCInformacaoView"), QStringLiteral("GestaoCInformacaoHTML"),
-                              QStringLiteral("GestaoCPerguntasRespostas"), QStringLiteral("GestaoCListaPendencias")});
+    registry.registerView<GestaoCArvoresView>(QStringLiteral("GestaoCArvoresView"));
+    registry.registerView<GestaoCRamosView>(QStringLiteral("GestaoCRamosView"));
+    registry.registerView<GestaoCAlertas>(QStringLiteral("GestaoCAlertas"));
+    registry.registerView<GestaoCInformacaoView>(QStringLiteral("GestaoCInformacaoView"));
+    registry.registerView<GestaoCInformacaoHTML>(QStringLiteral("GestaoCInformacaoHTML"));
+    registry.registerView<GestaoCPerguntasRespostas>(QStringLiteral("GestaoCPerguntasRespostas"));
+    registry.registerView<GestaoCListaPendencias>(QStringLiteral("GestaoCListaPendencias"));
 }
 
 const Modulo &modulo()

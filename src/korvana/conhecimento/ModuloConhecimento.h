@@ -12,7 +12,7 @@ namespace korvana::conhecimento {
 
 // The knowledge base: trees, branches and items.
 const Modulo &modulo();
-// Registers the module's screens; those still to be built stand in under their names until they come.
+// Registers the module's screens.
 void registerViews(platform::ViewRegistry &registry);
 
 } // namespace korvana::conhecimento

@@ -1,13 +1,17 @@
 #include "korvana/forum/ModuloForum.h"
 
 #include "korvana/Modulo.h"
-#include "korvana/StandInView.h"
+#include "korvana/forum/ForumItemsView.h"
+#include "korvana/forum/ForumView.h"
+#include "platform/shell/ViewRegistry.h"
 
 namespace korvana::forum {
 
 void registerViews(platform::ViewRegistry &registry)
 {
-    StandInView::registerAll(registry, {QStringLiteral("ForumView"), QStringLiteral("ForumItemsView")});
+    registry.registerView<ForumView>(QStringLiteral("ForumView"));
+    registry.registerView<ForumItemsView>(QStringLiteral("ForumItemsView"));
+    registry.registerView<ResponderForumView>(QStringLiteral("ResponderForumView"));
 }
 
 const Modulo &modulo()

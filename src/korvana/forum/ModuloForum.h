@@ -12,7 +12,7 @@ namespace korvana::forum {
 
 // The forum: topics, interactions and replies.
 const Modulo &modulo();
-// Registers the module's screens; those still to be built stand in under their names until they come.
+// Registers the module's screens.
 void registerViews(platform::ViewRegistry &registry);
 
 } // namespace korvana::forum

@@ -38,18 +38,7 @@ HelpDeskAlertas::HelpDeskAlertas(QWidget *parent)
     noScraps->setText(QStringLiteral("Nenhum alerta. Toque para atualizar."));
     noScraps->setCursor(Qt::PointingHandCursor);
     noScraps->installEventFilter(this);
-    connect(m_puxar, &platform::ListPull::released, this, [this](int posicao) {
-        // Pulled beyond the top, and no request of the list's own running.
-        if (posicao >= 0 || ocupada())
-            return;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!isRetired() && !ocupada())
-                    pblAlertaNovo();
-            },
-            Qt::QueuedConnection);
-    });
+    atualizaAoPuxar(m_puxar, [this] { pblAlertaNovo(); });
 }
 
 bool HelpDeskAlertas::pblPodeAcessarTicket(const Value &alerta)

@@ -2,6 +2,7 @@
 
 #include "platform/shell/Fonts.h"
 #include "platform/shell/ItemRenderer.h"
+#include "platform/shell/ListPull.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableScrollBar.h"
@@ -80,6 +81,21 @@ platform::RecordList *TelaServico::novaLista(const QString &nome, platform::Item
     lista->setItemRenderer(renderer);
     lista->setVerticalScrollBar(new skins::SkinnableScrollBar(Qt::Vertical));
     return lista;
+}
+
+void TelaServico::atualizaAoPuxar(platform::ListPull *puxar, std::function<void()> atualiza)
+{
+    connect(puxar, &platform::ListPull::released, this, [this, atualiza](int posicao) {
+        if (posicao >= 0 || ocupada())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, atualiza] {
+                if (!isRetired() && !ocupada())
+                    atualiza();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TelaServico::abre(const QString &view, const platform::Value &data)

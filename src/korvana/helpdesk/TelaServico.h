@@ -2,12 +2,15 @@
 
 #include "platform/shell/View.h"
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 class QVBoxLayout;
 
 namespace platform {
 class ItemRenderer;
+class ListPull;
 class RecordList;
 } // namespace platform
 
@@ -34,6 +37,9 @@ protected:
     QLabel *novoAviso(const QString &texto);
     // A list of the screen, drawn by its one row renderer, with the app's scroll bar.
     platform::RecordList *novaLista(const QString &nome, platform::ItemRenderer *renderer);
+    // A list pulled down beyond its top and let go while the screen is not busy runs `atualiza`, once the release
+    // has reached the rows (a tap of the release is handled first).
+    void atualizaAoPuxar(platform::ListPull *puxar, std::function<void()> atualiza);
     // Pushes another screen over this one (nothing once the screen is off the navigator).
     void abre(const QString &view, const platform::Value &data = platform::Value());
 

@@ -1,7 +1,7 @@
 #include "korvana/notificacoes/ListNotificationsItemRenderer.h"
 
 #include "icons/Icon.h"
-#include "korvana/notificacoes/TabelaPorRecurso.h"
+#include "korvana/notificacoes/EntradasNotificacao.h"
 #include "platform/shell/Fonts.h"
 
 #include <QPainter>
@@ -9,30 +9,6 @@
 namespace korvana::notificacoes {
 
 namespace {
-
-struct Linha
-{
-    const char *recurso;
-    const char *icone;
-    const char *campoTitulo;
-    const char *prefixo = "";
-};
-
-// Codes compare exactly, case included.
-constexpr Linha Linhas[] = {
-    {"r", "icn_recados", "nomeremetente", "Novo recado de "},
-    {"f", "icn_forum", "topico"},
-    {"t", "icn_tarefas", "assunto"},
-    {"i", "icn_conhecimento", "nomeramo"},
-    {"m", "icn_conhecimento", "nomeramo"},
-    {"p", "icn_conhecimento", "nomeramo"},
-    {"l", "icn_conhecimento", "nomeramo"},
-    {"s", "icn_solicitacoes", "assunto"},
-    {"h", "icn_helpdesk", "assunto"},
-    {"k", "icn_clientes", "nomecliente"},
-    {"u", "icn_usuarios", "nomeusuario"},
-    {"3", "calendar", "description"},
-};
 
 const QColor Tinta(0x34, 0x49, 0x5E);
 
@@ -46,16 +22,12 @@ ListNotificationsItemRenderer::ListNotificationsItemRenderer(QObject *parent)
 
 QString ListNotificationsItemRenderer::icone(const platform::Value &item)
 {
-    const Linha *linha = linhaDoRecurso(Linhas, item);
-    return linha ? QString::fromLatin1(linha->icone) : QString();
+    return EntradasNotificacao::icone(item);
 }
 
 QString ListNotificationsItemRenderer::titulo(const platform::Value &item)
 {
-    const Linha *linha = linhaDoRecurso(Linhas, item);
-    if (!linha)
-        return {};
-    return QString::fromUtf8(linha->prefixo) + item[QLatin1StringView(linha->campoTitulo)].toText();
+    return EntradasNotificacao::titulo(item);
 }
 
 void ListNotificationsItemRenderer::paintRecord(QPainter *painter, const QRect &rect, const platform::Value &record,

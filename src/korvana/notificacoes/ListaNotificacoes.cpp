@@ -5,7 +5,7 @@
 #include "controls/Button.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/notificacoes/ListNotificationsItemRenderer.h"
-#include "korvana/notificacoes/TabelaPorRecurso.h"
+#include "korvana/notificacoes/EntradasNotificacao.h"
 #include "platform/shell/Fonts.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/ViewNavigator.h"
@@ -23,72 +23,22 @@ using platform::Value;
 
 namespace {
 
-// What opening an entry of one resource code does: the view pushed, whether an empty marking reply shows the main
-// menu instead, and the record handed to the view.
-enum class Dado {
-    Nenhum, // no data object
-    Forum, // {codtopico}; the entry is marked by its topic, not by its id
-    Codigo, // the entry's codrecurso itself
-    Conhecimento, // {conteudo, naolida "0", label}
-    Ticket, // {codticket, title}
-    Formulario, // {formulario, currentState "browse", oItem: the customer record read from the form, title}
-};
-
-struct Destino
-{
-    const char *recurso;
-    const char *view;
-    bool testaVazio;
-    Dado dado;
-    const char *formulario = nullptr;
-    const char *titulo = nullptr;
-};
-
-// Codes compare exactly, case included; an entry of any other code opens nothing.
-constexpr Destino Destinos[] = {
-    {"r", "RecadosView", false, Dado::Nenhum},
-    {"f", "ForumItemsView", false, Dado::Forum},
-    {"t", "TarefaView", false, Dado::Codigo},
-    {"i", "GestaoCInformacaoView", true, Dado::Conhecimento},
-    {"m", "GestaoCInformacaoHTML", true, Dado::Conhecimento},
-    {"p", "GestaoCPerguntasRespostas", true, Dado::Conhecimento},
-    {"l", "GestaoCListaPendencias", true, Dado::Conhecimento},
-    {"s", "SolicitacaoTicket", true, Dado::Ticket},
-    {"h", "HelpDeskTicket", true, Dado::Ticket},
-    {"k", "FormularioPopView", true, Dado::Formulario, "empresas", "Clientes"},
-    {"u", "FormularioPopView", true, Dado::Formulario, "clientes", "Usuários"},
-    {"3", "MenuView", false, Dado::Nenhum},
-};
-
-// The server's "nothing": a reply whose vazio is set.
-bool vazio(const Value &data)
-{
-    return data["vazio"].looseEquals(Value(true));
-}
-
-// The record handed to the entry's screen, fields passed on as the server sent them.
-Value dadosDe(const Destino &destino, const Value &item)
-{
-    switch (destino.dado) {
-    case Dado::Nenhum:
-    case Dado::Formulario:
-        return {};
-    case Dado::Forum:
-        return Value::record({{QStringLiteral("codtopico"), item["codtopico"]}});
-    case Dado::Codigo:
-        return item["codrecurso"];
-    case Dado::Conhecimento:
-        return Value::record({{QStringLiteral("conteudo"), item["codrecurso"]},
-                              {QStringLiteral("naolida"), Value("0")},
-                              {QStringLiteral("label"), item["nomeramo"]}});
-    case Dado::Ticket:
-        return Value::record(
-            {{QStringLiteral("codticket"), item["codrecurso"]}, {QStringLiteral("title"), Value("Ticket nº ")}});
-    }
-    return {};
-}
-
 const QString MenuView = QStringLiteral("MenuView");
+
+// An entry's screen comes up when its reply arrives, whether or not the list is still shown: a second entry
+// tapped before the first one's reply opens too, over the first.
+void abre(const QString &view, const Value &data = Value())
+{
+    if (KorvanaMobile *app = KorvanaMobile::instance())
+        static_cast<void>(app->navigator()->pushView(view, data));
+}
+
+// The replies of an opened entry belong to the sign-in, not to the list that the first push takes away.
+QObject *donoDasEntradas()
+{
+    KorvanaMobile *app = KorvanaMobile::instance();
+    return app ? app->entrada() : nullptr;
+}
 
 } // namespace
 
@@ -155,19 +105,13 @@ void ListaNotificacoes::creationComplete()
     bi->show();
     AMF::send(
         this, QStringLiteral("notificacoes"), QStringLiteral("getNotifications"),
-        [this](const Value &data) { lisGetNotifications(data); },
+        [this](const Value &data) { mostraEntradas(data); },
         Value::record({{QStringLiteral("codusuario"), comum::Utils::CodUsuarioLogado()}}));
 }
 
-void ListaNotificacoes::lisGetNotifications(const Value &data)
+void ListaNotificacoes::mostraEntradas(const Value &data)
 {
-    Value entradas;
-    if (!vazio(data)) {
-        if (data.isList())
-            entradas = data;
-        else if (data.isRecord()) // one entry comes alone, not in a list
-            entradas = Value::list({data});
-    }
+    Value entradas = EntradasNotificacao::entradas(data);
     if (entradas.isEmptyList()) {
         // No rows: the app's shared empty list, and the no-entries label in their place.
         const KorvanaMobile *app = KorvanaMobile::instance();
@@ -180,53 +124,37 @@ void ListaNotificacoes::lisGetNotifications(const Value &data)
 
 void ListaNotificacoes::lstNotificacoes_itemClick(const Value &item)
 {
-    const Destino *destino = linhaDoRecurso(Destinos, item);
-    if (!destino)
+    EntradasNotificacao::Abertura abertura;
+    if (!EntradasNotificacao::abertura(item, abertura))
         return;
 
-    const auto lisGetResultados = [this, destino](Value registro) {
+    const auto lisGetResultados = [abertura](const Value &registro) {
         // A customer screen shows a record; with none to show, the main menu comes instead.
-        if (!registro.isRecord() || vazio(registro) || vazio(registro["dadoscustom"])) {
-            abre(MenuView);
-            return;
-        }
-        const QString formulario = QString::fromLatin1(destino->formulario);
-        registro.set(QStringLiteral("formulario"), formulario);
-        abre(QString::fromLatin1(destino->view),
-             Value::record({{QStringLiteral("formulario"), formulario},
-                            {QStringLiteral("currentState"), Value("browse")},
-                            {QStringLiteral("oItem"), registro},
-                            {QStringLiteral("title"), Value(destino->titulo)}}));
+        const Value dados = EntradasNotificacao::comFormulario(abertura, registro);
+        abre(dados.isAbsent() ? MenuView : abertura.view, dados);
     };
 
-    const auto lisGotNotifications = [this, destino, item, lisGetResultados](const Value &data) {
-        if (destino->testaVazio && vazio(data)) {
+    const auto lisGotNotifications = [abertura, item, lisGetResultados](const Value &data) {
+        if (abertura.testaVazio && EntradasNotificacao::vazio(data)) {
             abre(MenuView);
             return;
         }
-        if (destino->dado == Dado::Formulario) {
-            AMF::send(this, QStringLiteral("formularios"), QStringLiteral("getResultados"), lisGetResultados,
-                      Value::record({{QStringLiteral("formulario"), QString::fromLatin1(destino->formulario)},
+        if (!abertura.formulario.isEmpty()) {
+            AMF::send(donoDasEntradas(), QStringLiteral("formularios"), QStringLiteral("getResultados"), lisGetResultados,
+                      Value::record({{QStringLiteral("formulario"), abertura.formulario},
                                      {QStringLiteral("valorchave"), item["codrecurso"]}}));
             return;
         }
-        abre(QString::fromLatin1(destino->view), dadosDe(*destino, item));
+        abre(abertura.view, abertura.dados);
     };
 
-    const Value marca = destino->dado == Dado::Forum ? Value::record({{QStringLiteral("codtopico"), item["codtopico"]}})
-                                                     : Value::record({{QStringLiteral("codlanca"), item["codlanca"]}});
-    AMF::send(this, QStringLiteral("notificacoes"), QStringLiteral("gotNotifications"), lisGotNotifications, marca);
+    AMF::send(donoDasEntradas(), QStringLiteral("notificacoes"), QStringLiteral("gotNotifications"),
+              lisGotNotifications, abertura.marca);
 }
 
 void ListaNotificacoes::btnFechar_clickHandler()
 {
     abre(MenuView);
-}
-
-void ListaNotificacoes::abre(const QString &view, const Value &data)
-{
-    if (platform::ViewNavigator *nav = navigator())
-        static_cast<void>(nav->pushView(view, data));
 }
 
 } // namespace korvana::notificacoes

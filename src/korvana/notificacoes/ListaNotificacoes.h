@@ -25,14 +25,15 @@ class ListaNotificacoes : public platform::View
 public:
     explicit ListaNotificacoes(QWidget *parent = nullptr);
 
+    // Shows a getNotifications reply as the rows: a list, a lone entry, or `vazio` for none.
+    void mostraEntradas(const platform::Value &data);
+
 protected:
     void creationComplete() override;
 
 private:
-    void lisGetNotifications(const platform::Value &data);
     void lstNotificacoes_itemClick(const platform::Value &item);
     void btnFechar_clickHandler();
-    void abre(const QString &view, const platform::Value &data = platform::Value());
 
     platform::RecordList *lstNotificacoes;
     QLabel *lblVazio;

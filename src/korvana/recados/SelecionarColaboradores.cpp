@@ -7,6 +7,7 @@
 #include "korvana/recados/CheckList.h"
 #include "korvana/recados/Partes.h"
 #include "platform/shell/ViewNavigator.h"
+#include "platform/wire/ValueSort.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -136,7 +137,7 @@ Value SelecionarColaboradores::destinatarios(const Value &marcados)
                                           {QStringLiteral("codgrupo"), colaborador[QStringLiteral("codgrupo")]}}));
     }
     // By character code, as the server's own sort of names does: capitals first, accented letters after z.
-    std::stable_sort(entradas.begin(), entradas.end(), [](const Value &a, const Value &b) {
+    platform::stableSortValues(entradas, [](const Value &a, const Value &b) {
         return a[QStringLiteral("apelido")].toText() < b[QStringLiteral("apelido")].toText();
     });
     return Value::list(std::move(entradas));

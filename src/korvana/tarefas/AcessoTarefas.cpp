@@ -4,7 +4,6 @@
 #include "comum/ArrayUtil.h"
 #include "comum/Utils.h"
 
-#include <QStringList>
 
 namespace korvana::tarefas {
 
@@ -50,14 +49,6 @@ QString AcessoTarefas::apelido(const Value &codusuario)
     return comum::ArrayUtil::searchArray(comum::Utils::userLogged()[u"colaboradores"], QStringLiteral("codusuario"),
                                          QStringLiteral("apelido"), codusuario)
         .toText();
-}
-
-QString AcessoTarefas::codUnidadesAcesso()
-{
-    QStringList codigos;
-    for (const Value &unidade : comum::Utils::userLogged()[u"unidades"].items())
-        codigos.append(unidade[u"codunidade"].toText());
-    return codigos.join(u',');
 }
 
 void AcessoTarefas::marcaAlertaLido(QObject *dono, const Value &item)

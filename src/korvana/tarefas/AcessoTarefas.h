@@ -33,8 +33,6 @@ public:
     static bool ehUsuario(const platform::Value &codusuario);
     // The nickname of the co-worker of that code among the profile's co-workers; "" when there is none.
     static QString apelido(const platform::Value &codusuario);
-    // The codes of the user's business units in the profile's order, joined by ","; "" when there are none.
-    static QString codUnidadesAcesso();
     // Marks the alert attached to an item read on the server when the item says it is unread ({naolida, codigo}).
     // The reply is not awaited: the mark reaches the server even when `dono`, the screen, is gone by then.
     static void marcaAlertaLido(QObject *dono, const platform::Value &item);

@@ -5,6 +5,7 @@
 #include "comum/MessageDlg.h"
 #include "comum/Utils.h"
 #include "comum/language.h"
+#include "comum/unidade/Lista.h"
 #include "controls/ComboBox.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/tarefas/AcessoTarefas.h"
@@ -199,7 +200,7 @@ void Modulo::locCarregaTarefas()
             return;
         locGetDadosGrid(QStringLiteral("clientes"), metodo,
                         Value::record({{QStringLiteral("codempresa"), oItem[u"parametros"][u"codempresa"]},
-                                       {QStringLiteral("codunidadesacesso"), AcessoTarefas::codUnidadesAcesso()}}));
+                                       {QStringLiteral("codunidadesacesso"), comum::unidade::Lista::getCodUnidadesAcesso()}}));
         return;
     }
     locGetDadosGrid(QStringLiteral("tf_tarefa"), QStringLiteral("getTarefas"),

@@ -4,11 +4,12 @@
 #include "comum/ArrayUtil.h"
 #include "comum/Utils.h"
 #include "controls/Button.h"
+#include "controls/CheckBox.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/tarefas/AcessoTarefas.h"
-#include "korvana/tarefas/ControlesProvisorios.h"
 #include "korvana/tarefas/ProjetosDetalhes.h"
 #include "korvana/tarefas/TelaTarefas.h"
+#include "platform/shell/Fonts.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/ViewNavigator.h"
 
@@ -39,7 +40,7 @@ TarefasProjeto::TarefasProjeto(QWidget *parent)
     , vExterno(new QWidget(this))
     , bi(tela::indicador(this))
     , hMostrarTodos(new QWidget(vExterno))
-    , chkMostrarTodos(new CheckBox(QStringLiteral("Mostrar todos os projetos"), hMostrarTodos))
+    , chkMostrarTodos(new controls::CheckBox(hMostrarTodos))
     , noScraps(tela::aviso(QStringLiteral("Nenhum projeto encontrado."), vExterno))
     , listProjetos(tela::lista("listProjetos", new ProjetosDetalhes, vExterno))
 {
@@ -48,6 +49,11 @@ TarefasProjeto::TarefasProjeto(QWidget *parent)
     vExterno->setObjectName(QStringLiteral("vExterno"));
     hMostrarTodos->setObjectName(QStringLiteral("hMostrarTodos"));
     chkMostrarTodos->setObjectName(QStringLiteral("chkMostrarTodos"));
+    chkMostrarTodos->setLabel(QStringLiteral("Mostrar todos os projetos"));
+    chkMostrarTodos->setFont(platform::Fonts::font(14));
+    QPalette cores = chkMostrarTodos->palette();
+    cores.setColor(QPalette::WindowText, tela::Tinta);
+    chkMostrarTodos->setPalette(cores);
     noScraps->setObjectName(QStringLiteral("noScraps"));
 
     const auto botao = [this](const char *nome, const char *look, const QString &legenda, const char *estado) {
@@ -65,7 +71,7 @@ TarefasProjeto::TarefasProjeto(QWidget *parent)
     btnConcluidos = botao("btnConcluidos", "TDrsButtonConcluidos", QStringLiteral("Concluídos"), "concluidos");
     btnCancelados = botao("btnCancelados", "TDrsButtonCancelados", QStringLiteral("Cancelados"), "cancelados");
     // A click, once the box has changed, asks for every status.
-    connect(chkMostrarTodos, &QCheckBox::clicked, this, [this] { pblCarregar(QString()); });
+    connect(chkMostrarTodos, &controls::CheckBox::change, this, [this] { pblCarregar(QString()); });
 
     // Two by two, so that each caption fits a phone's width.
     auto *botoes = new QGridLayout;
@@ -125,7 +131,7 @@ void TarefasProjeto::pblCarregar(const QString &estado)
         Value::record({{QStringLiteral("codusuario"), comum::Utils::CodUsuarioLogado()},
                        {QStringLiteral("status"), statusDe(estado)},
                        {QStringLiteral("camposgrid"), QStringLiteral("*")},
-                       {QStringLiteral("todosprojetos"), chkMostrarTodos->isChecked()}}));
+                       {QStringLiteral("todosprojetos"), chkMostrarTodos->selected()}}));
 }
 
 void TarefasProjeto::lisGetProjetos(const Value &data)

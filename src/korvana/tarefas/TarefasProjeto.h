@@ -7,14 +7,13 @@ class QProgressBar;
 
 namespace controls {
 class Button;
-}
+class CheckBox;
+} // namespace controls
 namespace platform {
 class RecordList;
 }
 
 namespace korvana::tarefas {
-
-class CheckBox;
 
 // The projects by status: active ones first, then whichever status button is pressed, or every status when the
 // "show all" box (offered to users whose rights allow it) is clicked; the box's state asks for every project rather
@@ -45,7 +44,7 @@ private:
     controls::Button *btnConcluidos;
     controls::Button *btnCancelados;
     QWidget *hMostrarTodos;
-    CheckBox *chkMostrarTodos;
+    controls::CheckBox *chkMostrarTodos;
     QLabel *noScraps;
     platform::RecordList *listProjetos;
 };

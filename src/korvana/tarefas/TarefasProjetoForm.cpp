@@ -5,11 +5,11 @@
 #include "comum/Utils.h"
 #include "comum/language.h"
 #include "controls/Button.h"
+#include "controls/DateInput.h"
 #include "controls/ListSpark.h"
 #include "controls/TextArea.h"
 #include "controls/TextInput.h"
 #include "korvana/tarefas/AcessoTarefas.h"
-#include "korvana/tarefas/ControlesProvisorios.h"
 #include "korvana/tarefas/TelaTarefas.h"
 #include "platform/shell/Fonts.h"
 #include "platform/shell/ItemRenderer.h"
@@ -118,9 +118,9 @@ TarefasProjetoForm::TarefasProjetoForm(QWidget *parent)
     edtDescricao->setFixedHeight(80);
     cbxStatus = campoTexto("cbxStatus", vExterno);
     cbxStatus->setEditable(false);
-    dtInicio = new DateInput(vExterno);
+    dtInicio = new controls::DateInput(vExterno);
     dtInicio->setObjectName(QStringLiteral("dtInicio"));
-    dtFinal = new DateInput(vExterno);
+    dtFinal = new controls::DateInput(vExterno);
     dtFinal->setObjectName(QStringLiteral("dtFinal"));
     ltColaboradores = listaPessoas("ltColaboradores", vExterno);
     ltResponsaveis = listaPessoas("ltResponsaveis", vExterno);
@@ -294,8 +294,8 @@ void TarefasProjetoForm::lisGetProjeto(const Value &data)
     m_status = Value::record(
         {{QStringLiteral("label"), status[u"label"].toText()}, {QStringLiteral("data"), data[u"status"]}});
 
-    dtInicio->setValue(data[u"inicio"]);
-    dtFinal->setValue(data[u"final"]);
+    dtInicio->setValue(data[u"inicio"].toInt());
+    dtFinal->setValue(data[u"final"].toInt());
     if (!AcessoTarefas::vazio(data[u"colaboradores"])) {
         m_colaboradores = participantes(data[u"colaboradores"]);
         mostraPessoas(ltColaboradores, m_colaboradores);
@@ -305,10 +305,10 @@ void TarefasProjetoForm::lisGetProjeto(const Value &data)
         mostraPessoas(ltResponsaveis, m_responsaveis);
     }
     if (currentState() == mostrar) {
-        for (controls::TextInput *campo :
-             {edtNomeProjeto, edtAlertaDias, edtAlertaHoras, edtAlertaMinutos,
-              static_cast<controls::TextInput *>(dtInicio), static_cast<controls::TextInput *>(dtFinal)})
+        for (controls::TextInput *campo : {edtNomeProjeto, edtAlertaDias, edtAlertaHoras, edtAlertaMinutos})
             campo->setEditable(false);
+        dtInicio->setEditable(false);
+        dtFinal->setEditable(false);
         edtDescricao->setEditable(false);
     }
 }

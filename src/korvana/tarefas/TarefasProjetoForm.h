@@ -6,14 +6,13 @@ class QProgressBar;
 
 namespace controls {
 class Button;
+class DateInput;
 class ListSpark;
 class TextArea;
 class TextInput;
 } // namespace controls
 
 namespace korvana::tarefas {
-
-class DateInput;
 
 // One project in a form: name, alert lead time, description, status, period, the co-workers taking part and the
 // persons responsible, as the server sends them (the people sorted by nickname). The user may change what is on
@@ -69,8 +68,8 @@ private:
     controls::TextInput *edtAlertaMinutos;
     controls::TextArea *edtDescricao;
     controls::TextInput *cbxStatus;
-    DateInput *dtInicio;
-    DateInput *dtFinal;
+    controls::DateInput *dtInicio;
+    controls::DateInput *dtFinal;
     controls::ListSpark *ltColaboradores;
     controls::ListSpark *ltResponsaveis;
     QWidget *colaboradorGroup;

@@ -114,7 +114,14 @@ QList<QWidget *> View::overlays() const
 
 void View::placeOverlay(QWidget *panel)
 {
-    const QSize size = panel->sizeHint().expandedTo(panel->minimumSize()).boundedTo(panel->maximumSize());
+    // A panel keeps within the view, with a margin, down to its least size: what it holds must give way (a long
+    // text scrolls) rather than stand off-screen.
+    constexpr int margin = 8;
+    const QSize room = (this->size() - QSize(2 * margin, 2 * margin)).expandedTo(panel->minimumSizeHint());
+    const QSize size = panel->sizeHint()
+                           .expandedTo(panel->minimumSize())
+                           .boundedTo(panel->maximumSize())
+                           .boundedTo(room.expandedTo(panel->minimumSize()));
     panel->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
 }
 

@@ -58,7 +58,8 @@ public:
     // action-bar content), which a message box dims while it is shown; null for an empty view.
     QWidget *firstContentElement() const;
 
-    // Panels laid over the view's content, centred in it, each new one above the earlier ones. The view takes the
+    // Panels laid over the view's content, centred in it and kept within it down to their least size, each new one
+    // above the earlier ones. The view takes the
     // panel as its child, so a panel lives and dies with its view. removeOverlay() answers false for a panel that
     // is not on this view; otherwise the panel is hidden and unparented and the caller owns it again (delete it
     // with deleteLater(): the tap that closes it may still be running).

@@ -72,6 +72,8 @@ RemotingConnection::RemotingConnection(QObject *parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RemotingConnection::onTimeout);
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &RemotingConnection::onDeadline);
     m_deferred.setSingleShot(true);
     m_deferred.setInterval(0);
     connect(&m_deferred, &QTimer::timeout, this, [this] {
@@ -121,6 +123,7 @@ void RemotingConnection::call(const QString &target, std::vector<Value> argument
     m_body.clear();
     m_bodyLimit = answerLimit();
     m_timeoutMs = settings::transferTimeoutMs();
+    m_deadlineMs = settings::callDeadlineMs();
     QNetworkAccessManager *manager = m_network.get();
     if (!manager)
         manager = m_manager = new QNetworkAccessManager;
@@ -135,6 +138,7 @@ void RemotingConnection::call(const QString &target, std::vector<Value> argument
     connect(m_reply, &QNetworkReply::uploadProgress, this, moved);
     connect(m_reply, &QNetworkReply::downloadProgress, this, moved);
     m_timer.start(m_timeoutMs);
+    m_deadline.start(m_deadlineMs);
 }
 
 void RemotingConnection::close()
@@ -156,6 +160,7 @@ void RemotingConnection::failLater(const QString &description)
 void RemotingConnection::drop(Release release)
 {
     m_timer.stop();
+    m_deadline.stop();
     m_body.clear();
     QNetworkReply *reply = std::exchange(m_reply, nullptr);
     QNetworkAccessManager *manager = std::exchange(m_manager, nullptr);
@@ -188,6 +193,13 @@ void RemotingConnection::onTimeout()
     const int ms = m_timeoutMs;
     drop(Release::Now);
     emit status(statusEvent(CallFailed, QStringLiteral("no answer from the gateway within %1 ms").arg(ms)));
+}
+
+void RemotingConnection::onDeadline()
+{
+    const int ms = m_deadlineMs;
+    drop(Release::Now);
+    emit status(statusEvent(CallFailed, QStringLiteral("the gateway's answer did not end within %1 ms").arg(ms)));
 }
 
 void RemotingConnection::onFinished()

@@ -30,7 +30,8 @@ namespace platform {
 //    code CallFailed for a refused or reset connection, a time-out, an HTTP status other than 200 or an answer
 //    past the size limit; BadVersion for an answer that is not a remoting packet holding a reply to the call;
 //  - securityError(event): the TLS layer refused the server; the event is {type: "securityError", text}.
-// The transfer time-out (the setting KORVANA_TRANSFER_TIMEOUT_MS) runs while no byte moves either way.
+// The transfer time-out (the setting KORVANA_TRANSFER_TIMEOUT_MS) runs while no byte moves either way; besides it, a
+// call that has not ended within its deadline (KORVANA_CALL_DEADLINE_MS), however its bytes trickle in, fails too.
 class RemotingConnection : public QObject
 {
     Q_OBJECT
@@ -72,6 +73,7 @@ private:
     void onReadyRead();
     void onFinished();
     void onTimeout();
+    void onDeadline();
     void failLater(const QString &description);
     // Detaches the running request, aborting it when it still runs. Later when inside the reply's own signal.
     void drop(Release release);
@@ -84,7 +86,9 @@ private:
     QByteArray m_body;
     qint64 m_bodyLimit = 0;
     int m_timeoutMs = 0;
+    int m_deadlineMs = 0;
     QTimer m_timer;
+    QTimer m_deadline;
     QTimer m_deferred;
     Value m_deferredEvent;
 };

@@ -59,6 +59,44 @@ void whenOver(QNetworkReply *reply, QNetworkAccessManager *manager, std::functio
     });
 }
 
+// The managers that still end the sessions of transports gone. Whatever of theirs is left when the application
+// ends is ended with it, while the application still stands: past that point no event loop runs, and requests
+// still under way, with what the network's worker thread holds for them, would never be let go.
+std::vector<QPointer<QNetworkAccessManager>> &closingManagers()
+{
+    static std::vector<QPointer<QNetworkAccessManager>> managers;
+    return managers;
+}
+
+void endClosings()
+{
+    for (const QPointer<QNetworkAccessManager> &manager : std::exchange(closingManagers(), {})) {
+        if (!manager)
+            continue;
+        for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>()) {
+            // An aborted step must not post the next one.
+            QObject::disconnect(reply, nullptr, manager, nullptr);
+            reply->abort();
+        }
+        delete manager.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Keeps `manager` past its transport, until its closing steps are over or the application ends.
+void keepClosing(QNetworkAccessManager *manager)
+{
+    static const bool ended = [] {
+        qAddPostRoutine(endClosings);
+        return true;
+    }();
+    Q_UNUSED(ended);
+    std::vector<QPointer<QNetworkAccessManager>> &managers = closingManagers();
+    std::erase_if(managers, [](const QPointer<QNetworkAccessManager> &m) { return m.isNull(); });
+    managers.emplace_back(manager);
+    manager->setParent(QCoreApplication::instance());
+}
+
 // Posts the steps one after another, each once the one before it is over, then lets the manager go.
 void postInTurn(QNetworkAccessManager *manager, const QUrl &base, std::vector<ClosingStep> steps, size_t next)
 {
@@ -276,7 +314,7 @@ void RtmptTransport::close()
         steps.push_back({QStringLiteral("/send/%1/%2").arg(m_session).arg(++m_sequence), queued});
     steps.push_back({QStringLiteral("/close/%1/%2").arg(m_session).arg(++m_sequence), QByteArray(1, '\0')});
     m_session.clear();
-    manager->setParent(QCoreApplication::instance());
+    keepClosing(manager);
     if (reply) {
         whenOver(reply, manager, [manager, base = m_base, steps = std::move(steps)]() mutable {
             postInTurn(manager, base, std::move(steps), 0);

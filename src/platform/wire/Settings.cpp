@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <climits>
+
 namespace platform::settings {
 
 namespace {
@@ -56,6 +58,11 @@ QString pushServicesFile()
 int transferTimeoutMs()
 {
     return int(numberFromEnvironment("KORVANA_TRANSFER_TIMEOUT_MS", build::TransferTimeoutMs));
+}
+
+int callDeadlineMs()
+{
+    return int(qMin<qint64>(numberFromEnvironment("KORVANA_CALL_DEADLINE_MS", build::CallDeadlineMs), INT_MAX));
 }
 
 qint64 inflateCap()

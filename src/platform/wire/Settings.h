@@ -14,6 +14,7 @@ QString versionIos();
 QString versionAndroid();
 QString pushServicesFile();
 int transferTimeoutMs(); // KORVANA_TRANSFER_TIMEOUT_MS
+int callDeadlineMs();    // KORVANA_CALL_DEADLINE_MS: the most a whole gateway call or photo fetch may take
 qint64 inflateCap();     // KORVANA_INFLATE_CAP
 
 } // namespace platform::settings

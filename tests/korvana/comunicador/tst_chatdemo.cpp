@@ -14,7 +14,8 @@ using korvana::comunicador::Chat;
 using platform::Value;
 
 // The chat of the demo, as scripts/demo runs it: the demo account's sign-in makes the socket transport its chat
-// destination names, and that transport connects to the test chat server program with the demo company's key.
+// destination names, and that transport connects to the test chat server program with the demo company's key; the
+// second demo user's makes the media-server transport, which connects to the test media server program.
 class TestChatDemo : public testutil::GuiTest
 {
     Q_OBJECT
@@ -33,9 +34,15 @@ private slots:
         GuiTest::cleanup();
     }
 
+    // Signs in as one of the demo's users, with the demo password and company.
+    void entra(const QString &email)
+    {
+        QVERIFY(chatteste::entraComContaDemo(app(), email));
+    }
+
     void demoUserConnects()
     {
-        QVERIFY(chatteste::entraComContaDemo(app()));
+        entra(testutil::demoAccount().email);
         QVERIFY(Chat::socket && !Chat::fms);
         QCOMPARE(Chat::socket->host(), QString("127.0.0.1"));
         QCOMPARE(Chat::socket->port(), 5222);
@@ -58,6 +65,36 @@ private slots:
         QTRY_VERIFY((registro += servidor.process().readAll()).contains(": desconectar"));
         QVERIFY2(registro.contains(": conectar") && !registro.contains("refused"), registro.constData());
         // What the server logs names kinds, never the key.
+        QVERIFY(!registro.contains("acme-demo"));
+    }
+
+    void mediaServerUserConnects()
+    {
+        const QString email = testutil::demoAccount().emailMediaServer;
+        QVERIFY(!email.isEmpty());
+        entra(email);
+        QVERIFY(Chat::fms && !Chat::socket);
+        QCOMPARE(Chat::fms->endereco(), QString("rtmp://127.0.0.1:2038/acme_novo"));
+        QCOMPARE(Chat::fms->operador["nome"], Value("Bruno Lima"));
+
+        // The demo's media server, on a port of the test's own: the transport is made again towards it.
+        testutil::DemoGatewayProcess servidor(testutil::DemoGatewayProcess::tool(
+            QStringLiteral("testmediaserver"), QStringLiteral("korvana-testmediaserver")));
+        QVERIFY2(servidor.start(), servidor.output().constData());
+        korvana::comunicador::ChatFms::Ajustes ajustes;
+        ajustes.portaRtmp = servidor.port();
+        Chat::instala(new korvana::comunicador::ChatFms(Chat::sessaoAtual(), &app(), ajustes));
+        Chat::fms->pblConectar();
+        QTRY_COMPARE(app().chat().btnStatusConexao->label(), Chat::Online);
+        QVERIFY(Chat::fms->conexaoConnected());
+
+        Chat::fms->pblDesconectar();
+        QTRY_COMPARE(app().chat().btnStatusConexao->label(), Chat::Offline);
+        QByteArray registro;
+        QTRY_VERIFY((registro += servidor.process().readAll()).contains("left"));
+        QVERIFY2(registro.contains("client 1 connected") && registro.contains("called desconectar")
+                     && !registro.contains("refused"),
+                 registro.constData());
         QVERIFY(!registro.contains("acme-demo"));
     }
 };

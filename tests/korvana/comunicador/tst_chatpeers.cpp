@@ -133,7 +133,8 @@ private slots:
         QCOMPARE(resposta["mensagem"], Value("tudo bem?"));
         QCOMPARE(resposta["codusuario"].toText(), QString("57"));
 
-        QVERIFY(outro.waitForFinished(20000));
+        // Waiting with the event loop running: the receipt of his answer may still be on its way out of this side.
+        QTRY_COMPARE_WITH_TIMEOUT(outro.state(), QProcess::NotRunning, 20000);
         QCOMPARE(outro.exitCode(), 0);
         const QString fala = QString::fromUtf8(outro.readAllStandardOutput());
         QVERIFY2(fala.contains(u"recebida: olá, Caio\n") && fala.contains(u"confirmada\n"), qPrintable(fala));

@@ -121,11 +121,7 @@ private slots:
         Comunicacao &modelo = chat().comunicador();
         // Sent from its window, which the user then leaves.
         modelo.setJanelaAtiva(QStringLiteral("acme_12_57@"));
-        Value propria = Value::record({{"tipo", "mensagem"},
-                                       {"mensagem", "oi"},
-                                       {"idjanela", "acme_12_57@"},
-                                       {"grupo", 0},
-                                       {"operadores", json(R"([{"codusuario":57},{"codusuario":"12"}])")}});
+        Value propria = mensagemPropria();
         modelo.enviarToOperador(propria);
         QTRY_COMPARE(sessao->receivedOf("enviarToOperador").size(), size_t(1));
         QCOMPARE(sessao->receivedOf("enviarToOperador")[0]["mensagem"]["idmensagem"], propria["idmensagem"]);

@@ -43,6 +43,16 @@ inline korvana::comunicador::ChatSocket::Tempos rapidos()
     return t;
 }
 
+// A message of the user's, as his conversation window with co-worker 57 builds it.
+inline platform::Value mensagemPropria()
+{
+    return platform::Value::record({{"tipo", "mensagem"},
+                                    {"mensagem", "oi"},
+                                    {"idjanela", "acme_12_57@"},
+                                    {"grupo", 0},
+                                    {"operadores", testutil::json(R"([{"codusuario":57},{"codusuario":"12"}])")}});
+}
+
 // A chat object of one kind.
 inline platform::Value marca(const char *kind)
 {

@@ -15,15 +15,17 @@
 namespace chatteste {
 
 // Signs in with the demo account from the sign-in view on screen; true once the main menu shows.
-inline bool entraComContaDemo(korvana::KorvanaMobile &app)
+inline bool entraComContaDemo(korvana::KorvanaMobile &app, QString email = QString())
 {
     const testutil::DemoAccount conta = testutil::demoAccount();
+    if (email.isEmpty())
+        email = conta.email;
     auto *login = dynamic_cast<korvana::Login *>(app.navigator()->activeView());
     if (!login)
         return false;
-    login->findChild<QLineEdit *>("edtEmail")->setText(conta.email);
+    login->findChild<QLineEdit *>("edtEmail")->setText(email);
     login->findChild<QLineEdit *>("edtSigla")->setText(conta.sigla);
-    login->pblLoginSistema(platform::Value::record({{"email", conta.email}, {"senha", conta.senhaMd5}}));
+    login->pblLoginSistema(platform::Value::record({{"email", email}, {"senha", conta.senhaMd5}}));
     return QTest::qWaitFor(
         [&] { return app.navigator()->classNames() == QStringList({"Login", "MenuView"}); });
 }

@@ -380,15 +380,41 @@ private slots:
         QCOMPARE(gw.requests().size(), 0);
     }
 
-    // Replies that come after the list was left are dropped with it: nothing is pushed over what is shown then.
-    void repliesAfterLeaving()
+    // Two rows tapped before either reply: both are marked, and each reply opens its own entry, in the order the
+    // replies arrive, though the first push takes the list away.
+    void eachReplyOpensItsOwnEntry()
+    {
+        abreLista(json(Entradas.constData()));
+        gw.on("notificacoes.gotNotifications", [](const Value &pedido) {
+            return GatewayReply::success(json(R"({"ok":true})")).delayed(pedido.has("codtopico") ? 100 : 300);
+        });
+        toca(0);
+        toca(1);
+        QTRY_COMPARE(AMF::emAndamento(), 0);
+        QCOMPARE(gw.requestsTo("notificacoes.gotNotifications").size(), 2);
+        QCOMPARE(nav()->classNames(), QStringList({"Login", "ListaNotificacoes", "ForumItemsView", "HelpDeskTicket"}));
+    }
+
+    // The entry's reply belongs to the sign-in: after a logout it opens nothing.
+    void anEntrysReplyAfterLogoutOpensNothing()
     {
         abreLista(json(Entradas.constData()));
         gw.on("notificacoes.gotNotifications",
               [](const Value &) { return GatewayReply::success(json(R"({"ok":true})")).delayed(100); });
         toca(0);
-        lista()->findChild<controls::Button *>("btnFechar")->click();
+        app().pblSairSistemaApplication();
+        nav()->popAll();
+        QVERIFY(nav()->pushView("Login"));
         QTRY_COMPARE(AMF::emAndamento(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(nav()->classNames(), QStringList({"Login"}));
+    }
+
+    // The list's own load is dropped with the list: nothing is pushed over what is shown then.
+    void repliesAfterLeaving()
+    {
+        abreLista(json(Entradas.constData()));
+        lista()->findChild<controls::Button *>("btnFechar")->click();
         QCOMPARE(nav()->classNames(), QStringList({"Login", "ListaNotificacoes", "MenuView"}));
 
         gw.on("notificacoes.getNotifications",

@@ -48,6 +48,13 @@ const char *const Linhas = R"([
     {"codtarefa": "815", "assunto": "Inventário", "de": "53", "para": "54", "naolida": "0", "codigo": ""}
 ])";
 
+// The rows a tap is tried on: the user as recipient, someone else's task, the user as sender.
+const char *const LinhasDoToque = R"([
+    {"codtarefa": "812", "de": "52", "para": "51"},
+    {"codtarefa": "815", "de": "53", "para": "54"},
+    {"codtarefa": "816", "de": 51, "para": "53"}
+])";
+
 // Every list method of the task list.
 const QStringList MetodosDeLista = {"tf_tarefa.getTarefas", "tf_tarefa.getFiltro",
                                     "clientes.getHistoricoUsuarioTarefas", "clientes.getHistoricoClienteTarefas"};
@@ -379,7 +386,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("membros");
         QTest::addColumn<QByteArray>("entrada");
-        QTest::addColumn<int>("linha"); // 0: de 52, para 51 (the user); 1: de 53, para 54
+        QTest::addColumn<int>("linha"); // a row of LinhasDoToque
         QTest::addColumn<QString>("aviso"); // empty: the task opens
         const QByteArray pendentes(Pendentes);
         const QByteArray historico(HistoricoEmpresa);
@@ -396,6 +403,8 @@ private slots:
         QTest::newRow("type 2, someone else's, history")
             << QByteArray(R"({"tf_codtipo": 2})") << historico << 1 << tarefa;
         QTest::newRow("type 2, the user's, history") << QByteArray(R"({"tf_codtipo": 2})") << historico << 0 << "";
+        QTest::newRow("type 2, sent by the user, history")
+            << QByteArray(R"({"tf_codtipo": 2})") << historico << 2 << "";
         QTest::newRow("type 3, history") << QByteArray(R"({"tf_codtipo": 3})") << historico << 1 << "";
         QTest::newRow("type 4, history") << QByteArray(R"({"tf_codtipo": 4})") << historico << 1 << "";
     }
@@ -406,14 +415,14 @@ private slots:
         QFETCH(int, linha);
         QFETCH(QString, aviso);
         fx->signIn(perfil(membros.constData()));
-        respondeTodos(json(Linhas));
+        respondeTodos(json(LinhasDoToque));
         QVERIFY(abre(entrada.constData()));
         gw.clear();
         QVERIFY(tarefasteste::toca(linhas(), linha));
         if (aviso.isEmpty()) {
             QTRY_COMPARE(nav()->classNames().constLast(), QString("TarefaView"));
             const Value codigo = nav()->dataAt(nav()->length() - 1);
-            QCOMPARE(codigo, json(Linhas)[linha]["codtarefa"]);
+            QCOMPARE(codigo, json(LinhasDoToque)[linha]["codtarefa"]);
             QTRY_COMPARE(AMF::emAndamento(), 0);
             return;
         }

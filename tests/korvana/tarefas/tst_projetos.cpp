@@ -1,10 +1,11 @@
 #include "comum/AMF.h"
 #include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/DateInput.h"
 #include "controls/ListSpark.h"
 #include "controls/TextArea.h"
 #include "controls/TextInput.h"
 #include "korvana/KorvanaMobile.h"
-#include "korvana/tarefas/ControlesProvisorios.h"
 #include "korvana/tarefas/ProjetosDetalhes.h"
 #include "korvana/tarefas/TarefasProjeto.h"
 #include "korvana/tarefas/TarefasProjetoForm.h"
@@ -149,7 +150,7 @@ private slots:
         fx->signIn(perfil(R"({"permissoes": 8194})"));
         QVERIFY(abreLista());
         QVERIFY(parte<QWidget>("hMostrarTodos")->isVisible());
-        parte<QCheckBox>("chkMostrarTodos")->click();
+        QTest::mouseClick(parte<controls::CheckBox>("chkMostrarTodos"), Qt::LeftButton);
         QTRY_COMPARE(cargas().size(), 4);
         QCOMPARE(cargas().at(3)["status"], Value::null());
         QVERIFY(cargas().at(3).has("status"));
@@ -230,8 +231,8 @@ private slots:
         QCOMPARE(parte<controls::TextArea>("edtDescricao")->text(), QString("Rede e servidores"));
         QCOMPARE(parte<controls::TextInput>("cbxStatus")->text(), QString("Pausado"));
         QCOMPARE(canonicalJson(form()->statusEscolhido()), canonicalJson(json(R"({"label": "Pausado", "data": "P"})")));
-        QCOMPARE(parte<controls::TextInput>("dtInicio")->text(), QString("04/06/2024"));
-        QCOMPARE(parte<controls::TextInput>("dtFinal")->text(), QString());
+        QCOMPARE(parte<controls::DateInput>("dtInicio")->textValido(), QString("04/06/2024"));
+        QCOMPARE(parte<controls::DateInput>("dtFinal")->textValido(), QString());
         QCOMPARE(apelidos(form()->colaboradores()), QStringList({"", "Bruno", "Diego", "carla"}));
         QCOMPARE(form()->colaboradores()[2]["papel"], Value("dev"));
         QCOMPARE(form()->colaboradores()[2]["codgrupo"], Value("9"));
@@ -283,9 +284,10 @@ private slots:
         const Value entrada = json(R"({"tipo": "mostrar", "iTipoFiltro": 1, "codprojeto": "401"})");
         QVERIFY(abreForm(entrada, json(Projeto)));
         QCOMPARE(form()->currentState(), TarefasProjetoForm::mostrar);
-        for (const char *campo :
-             {"edtNomeProjeto", "edtAlertaDias", "edtAlertaHoras", "edtAlertaMinutos", "dtInicio", "dtFinal"})
+        for (const char *campo : {"edtNomeProjeto", "edtAlertaDias", "edtAlertaHoras", "edtAlertaMinutos"})
             QVERIFY2(!parte<controls::TextInput>(campo)->editable(), campo);
+        for (const char *campo : {"dtInicio", "dtFinal"})
+            QVERIFY2(!parte<controls::DateInput>(campo)->editable(), campo);
         QVERIFY(!parte<controls::TextArea>("edtDescricao")->editable());
         QVERIFY(!parte<QWidget>("colaboradorGroup")->isVisible());
         QVERIFY(!parte<QWidget>("responsavelGroup")->isVisible());
@@ -297,8 +299,22 @@ private slots:
         QTRY_COMPARE(AMF::emAndamento(), 0);
         QVERIFY(parte<controls::TextInput>("edtNomeProjeto")->editable());
         QVERIFY(parte<controls::TextArea>("edtDescricao")->editable());
+        QVERIFY(parte<controls::DateInput>("dtInicio")->editable());
         QCOMPARE(parte<controls::TextInput>("cbxStatus")->text(), QString("Ativo"));
         QVERIFY(parte<QWidget>("vExterno")->isEnabled());
+    }
+    // The server's "no such project" leaves the form as it was built: empty, active and editable.
+    void unknownProject()
+    {
+        QVERIFY(abreForm(json(R"({"tipo": "mostrar", "codprojeto": "499"})"), json(R"({"vazio": true})")));
+        QCOMPARE(gw.requestsTo("projetos.getProjeto").size(), 1);
+        QCOMPARE(parte<controls::TextInput>("cbxStatus")->text(), QString("Ativo"));
+        QCOMPARE(canonicalJson(form()->statusEscolhido()), canonicalJson(json(R"({"label": "Ativo", "data": "A"})")));
+        QCOMPARE(parte<controls::TextInput>("edtNomeProjeto")->text(), QString());
+        QVERIFY(parte<controls::TextInput>("edtNomeProjeto")->editable());
+        QVERIFY(parte<controls::DateInput>("dtInicio")->editable());
+        QCOMPARE(form()->colaboradores().size(), 0);
+        QCOMPARE(form()->responsaveis().size(), 0);
     }
     // Without a project code the form asks nothing and shows an empty project, active.
     void noProject()

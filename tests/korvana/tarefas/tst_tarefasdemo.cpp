@@ -1,5 +1,6 @@
 #include "comum/AMF.h"
 #include "controls/Button.h"
+#include "controls/CheckBox.h"
 #include "controls/ListSpark.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/Login.h"
@@ -16,7 +17,6 @@
 #include "support/GuiTest.h"
 #include "tarefasteste.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QtTest>
@@ -190,9 +190,9 @@ private slots:
         QVERIFY(respondido());
         QVERIFY(parte<platform::RecordList>("listProjetos")->count() >= 2);
         foto("projects");
-        auto *todos = parte<QCheckBox>("chkMostrarTodos");
+        auto *todos = parte<controls::CheckBox>("chkMostrarTodos");
         QVERIFY(todos->isVisible());
-        todos->click();
+        QTest::mouseClick(todos, Qt::LeftButton);
         QVERIFY(respondido());
         auto *projetos = parte<platform::RecordList>("listProjetos");
         QCOMPARE(projetos->count(), 7);

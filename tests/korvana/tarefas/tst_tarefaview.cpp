@@ -423,22 +423,30 @@ private slots:
         QCOMPARE(texto("lblAcao"), QString());
     }
 
-    // A user who may not change the task is told so, and nothing is sent.
-    void refusedUpdates_data()
+    // An update goes out only for a user who may change the task; one who may not is told so, and nothing is sent.
+    void updatesByRight_data()
     {
         QTest::addColumn<QByteArray>("tipo");
         QTest::addColumn<QByteArray>("membros");
         QTest::addColumn<QString>("acao");
-        QTest::newRow("type 3, read mark") << QByteArray("3") << QByteArray("{}") << "Lida/Ciente";
-        QTest::newRow("type 3, execution") << QByteArray("3") << QByteArray("{}") << "Marcar Executada";
+        QTest::addColumn<bool>("enviado");
+        QTest::newRow("type 3, read mark") << QByteArray("3") << QByteArray("{}") << "Lida/Ciente" << false;
+        QTest::newRow("type 3, execution") << QByteArray("3") << QByteArray("{}") << "Marcar Executada" << false;
         QTest::newRow("type 4, the server says no")
-            << QByteArray("4") << QByteArray(R"({"podeEditar": "0", "podeAcessar": "1"})") << "Marcar Cancelada";
+            << QByteArray("4") << QByteArray(R"({"podeEditar": "0", "podeAcessar": "1"})") << "Marcar Cancelada"
+            << false;
+        QTest::newRow("type 4, the server says yes")
+            << QByteArray("4") << QByteArray(R"({"podeEditar": 1, "podeAcessar": 1})") << "Lida/Ciente" << true;
+        QTest::newRow("type 2, the recipient") << QByteArray("2") << QByteArray("{}") << "Lida/Ciente" << true;
+        QTest::newRow("type 2, the sender") << QByteArray("2") << QByteArray(R"({"de": 51, "para": "52"})")
+                                            << "Marcar Executada" << true;
     }
-    void refusedUpdates()
+    void updatesByRight()
     {
         QFETCH(QByteArray, tipo);
         QFETCH(QByteArray, membros);
         QFETCH(QString, acao);
+        QFETCH(bool, enviado);
         fx->signIn(perfil(QByteArray(R"({"tf_codtipo": )" + tipo + "}").constData()));
         respondeAtualizacoes();
         QVERIFY(abre(tarefaCom(membros.constData())));
@@ -446,10 +454,12 @@ private slots:
         if (acao != "Lida/Ciente")
             QTest::mouseClick(botao(acao == "Marcar Executada" ? "vgroupExecutada" : "vgroupCancelada", "btnSim"),
                               Qt::LeftButton);
+        QTRY_COMPARE(AMF::emAndamento(), 0);
         const QList<testutil::Caixa> caixas = testutil::caixas(vista());
-        QCOMPARE(caixas.size(), 1);
-        QCOMPARE(caixas.at(0).texto, QString("Infelizmente você não tem permissão para alterar tarefas!"));
-        QCOMPARE(gw.requestsTo("tf_tarefa.updateTarefa").size(), 0);
+        QCOMPARE(gw.requestsTo("tf_tarefa.updateTarefa").size(), enviado ? 1 : 0);
+        QCOMPARE(caixas.size(), enviado ? 0 : 1);
+        if (!enviado)
+            QCOMPARE(caixas.at(0).texto, QString("Infelizmente você não tem permissão para alterar tarefas!"));
         QVERIFY(parte("vExterno")->isEnabled());
         QVERIFY(!parte("bi")->isVisible());
     }

@@ -10,6 +10,8 @@
 
 #include <QRandomGenerator>
 #include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -53,6 +55,38 @@ Value request(const char *folder, const char *metodo)
     return Value::record({{"folder", folder}, {"metodo", metodo}, {"email", "ana@exemplo.com.br"}, {"mobile", true}});
 }
 
+// An HTTP server that answers every request with a long body, one byte at a time, every few milliseconds: the
+// transfer never stalls, and never ends.
+class Gotejador : public QObject
+{
+public:
+    Gotejador()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    socket->readAll();
+                    if (socket->property("respondido").toBool())
+                        return;
+                    socket->setProperty("respondido", true);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/x-amf\r\nContent-Length: 100000\r\n\r\n");
+                    auto *gota = new QTimer(socket);
+                    connect(gota, &QTimer::timeout, socket, [socket] { socket->write("\0", 1); });
+                    gota->start(20);
+                });
+            }
+        });
+    }
+    QString url() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/korvana/services/handlernew.php").arg(m_server.serverPort());
+    }
+
+private:
+    QTcpServer m_server;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(testutil::GatewayReply::Damage)
@@ -69,6 +103,7 @@ private slots:
     {
         gw.clear();
         qunsetenv("KORVANA_TRANSFER_TIMEOUT_MS");
+        qunsetenv("KORVANA_CALL_DEADLINE_MS");
     }
 
     // The independent implementation's packets carry the gateway call and a sealed reply that open to their texts.
@@ -221,6 +256,9 @@ private slots:
         QTest::newRow("refused") << "refused" << RemotingConnection::CallFailed << "refused" << 0;
         QTest::newRow("reset") << "reset" << RemotingConnection::CallFailed << "" << 1;
         QTest::newRow("time-out") << "time-out" << RemotingConnection::CallFailed << "within 300 ms" << 1;
+        // Bytes that keep coming, one at a time, never let the transfer time-out run out: the deadline ends it.
+        QTest::newRow("dripping answer") << "drip" << RemotingConnection::CallFailed << "did not end within 800 ms"
+                                         << 0;
         QTest::newRow("not a packet") << "not a packet" << RemotingConnection::BadVersion << "unknown version" << 1;
         QTest::newRow("no address") << "no address" << RemotingConnection::CallFailed << "no valid" << 0;
         QTest::newRow("ftp address") << "ftp" << RemotingConnection::CallFailed << "no valid" << 0;
@@ -231,6 +269,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, description);
         QFETCH(int, received);
+        Gotejador gotejador;
         QString url = gw.url();
         if (how == "500" || how == "404") {
             gw.on("a.b", [status = how.toInt()](const Value &) { return GatewayReply::httpStatus(status); });
@@ -241,6 +280,10 @@ private slots:
         } else if (how == "time-out") {
             qputenv("KORVANA_TRANSFER_TIMEOUT_MS", "300");
             gw.on("a.b", [](const Value &) { return GatewayReply::success(1).delayed(60000); });
+        } else if (how == "drip") {
+            qputenv("KORVANA_TRANSFER_TIMEOUT_MS", "300");
+            qputenv("KORVANA_CALL_DEADLINE_MS", "800");
+            url = gotejador.url();
         } else if (how == "not a packet") {
             gw.on("a.b", [](const Value &) { return GatewayReply::damaged(GatewayReply::Damage::NotAPacket); });
         } else if (how == "no address") {

@@ -18,7 +18,9 @@ class DemoData;
     X(hd_ticket)                                                                                                       \
     X(solicitacao_ticket)                                                                                              \
     X(tf_tarefa)                                                                                                       \
-    X(projetos)
+    X(projetos)                                                                                                        \
+    X(login)                                                                                                           \
+    X(forum)
 
 namespace handlers {
 #define KORVANA_DEMO_HANDLER_DECLARATION(folder) void folder(testutil::TestGateway &gateway, const DemoData &demo);

@@ -1,5 +1,7 @@
 #include "testgateway/handlers/TicketsDemo.h"
 
+#include "platform/wire/ValueSort.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -59,7 +61,7 @@ GatewayReply TicketsDemo::pagina(const Value &pedido, const std::function<bool(c
     const QString campo
         = ordem.size() == 2 && m_ordens.contains(ordem.at(0)) ? ordem.at(0) : QStringLiteral("dtalteracao");
     const bool desc = ordem.size() == 2 && ordem.at(1) == QLatin1StringView("desc");
-    std::stable_sort(linhas.begin(), linhas.end(), [&](const Value &a, const Value &b) {
+    platform::stableSortValues(linhas, [&](const Value &a, const Value &b) {
         return desc ? chave(a, campo) > chave(b, campo) : chave(a, campo) < chave(b, campo);
     });
 

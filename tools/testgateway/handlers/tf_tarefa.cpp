@@ -4,6 +4,7 @@
 // same mix of states whenever the demo runs, in the demo profile's zone (UTC-3), so the times read as they were
 // set. An update changes the task for the rest of the run.
 
+#include "platform/wire/ValueSort.h"
 #include "testgateway/DemoData.h"
 #include "testgateway/TestGateway.h"
 #include "testgateway/handlers/DemoHandlers.h"
@@ -172,7 +173,7 @@ public:
         const QString campo = ordem.value(0);
         if (ordem.size() == 2 && QStringList({"dtcriacao", "dtleitura", "dtagendamento"}).contains(campo)) {
             const bool desc = ordem.at(1) == QLatin1StringView("desc");
-            std::stable_sort(linhas.begin(), linhas.end(), [&](const Value &a, const Value &b) {
+            platform::stableSortValues(linhas, [&](const Value &a, const Value &b) {
                 return desc ? a[campo].toInt() > b[campo].toInt() : a[campo].toInt() < b[campo].toInt();
             });
         }

@@ -1,0 +1,226 @@
+#include "platform/shell/HtmlDocument.h"
+#include "platform/shell/HtmlView.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFragment>
+#include <QtTest/QtTest>
+
+using platform::HtmlDocument;
+using platform::HtmlView;
+
+namespace {
+
+// A 2 x 2 red PNG as a data: address.
+QString pixel()
+{
+    QImage imagem(2, 2, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+struct Fragmento
+{
+    QString texto;
+    QString href;
+    QString imagem; // the image's address, "" for text
+    int posicao;
+};
+
+QList<Fragmento> fragmentos(const QTextDocument &doc)
+{
+    QList<Fragmento> todos;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat formato = f.charFormat();
+            todos.append({f.text(), formato.isAnchor() ? formato.anchorHref() : QString(),
+                          formato.isImageFormat() ? formato.toImageFormat().name() : QString(), f.position()});
+        }
+    }
+    return todos;
+}
+
+// The view's document, loading what it asks for as the view would.
+class Pedidos : public HtmlDocument
+{
+public:
+    QList<QUrl> pedidos;
+    QList<QVariant> respostas;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        pedidos.append(name);
+        respostas.append(HtmlDocument::loadResource(type, name));
+        return respostas.constLast();
+    }
+};
+
+} // namespace
+
+// The HTML view of server pages: what a hostile page can do (nothing), and what its links do.
+class TestHtmlView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each page holds one thing a page must not do; the document keeps the page's text and drops the rest: no
+    // script text, no live link but http, https and the page's own anchors, no picture but data: ones, and nothing
+    // fetched but those pictures.
+    void hostilePages_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("visivel"); // text the page still shows
+        QTest::addColumn<QStringList>("escondido"); // text that must not show
+        QTest::addColumn<QStringList>("links"); // the live links, in order
+        QTest::addColumn<int>("imagens"); // pictures left in the page
+
+        QTest::newRow("script") << "<p>antes<script>document.write('SCRIPT')</script>depois</p>"
+                                << "antesdepois" << QStringList{"SCRIPT", "document"} << QStringList{} << 0;
+        QTest::newRow("script in the head, with a title")
+            << "<html><head><title>TITULO</title><script>alert('X')</script></head><body>corpo</body></html>"
+            << "corpo" << QStringList{"TITULO", "alert"} << QStringList{} << 0;
+        QTest::newRow("javascript: link") << "<a href='javascript:alert(1)'>clique</a>"
+                                          << "clique" << QStringList{} << QStringList{} << 0;
+        QTest::newRow("disguised javascript: link") << "<a href=' JaVa&#115;cript:alert(1)'>clique</a>"
+                                                    << "clique" << QStringList{} << QStringList{} << 0;
+        QTest::newRow("file: and relative links") << "<a href='file:///etc/passwd'>a</a><a href='../x.html'>b</a>"
+                                                  << "ab" << QStringList{} << QStringList{} << 0;
+        QTest::newRow("external and anchor links kept")
+            << "<a href='https://acme.example/x'>web</a> <a href='#fim'>fim</a> <a href='mailto:a@b.c'>mail</a>"
+            << "web fim mail" << QStringList{} << QStringList{"https://acme.example/x", "#fim"} << 0;
+        QTest::newRow("file: image") << "<p>x<img src='file:///etc/passwd'>y</p>" << "xy" << QStringList{}
+                                     << QStringList{} << 0;
+        QTest::newRow("qrc: and relative images")
+            << "<img src='qrc:/korvana/imagens/imgNovoo.svg'><img src='foto.png'>" << "" << QStringList{}
+            << QStringList{} << 0;
+        QTest::newRow("remote image") << "<img src='https://tracker.example/p.gif'>" << "" << QStringList{}
+                                      << QStringList{} << 0;
+        QTest::newRow("data: image shows") << "<img src='" + pixel() + "'>" << "\uFFFC" << QStringList{}
+                                           << QStringList{} << 1;
+        QTest::newRow("style sheet and backgrounds")
+            << "<style>p { background-image: url(file:///etc/x.png) }</style>"
+               "<table background='http://evil.example/b.png'><tr><td>celula</td></tr></table><p>texto</p>"
+            << "celula" << QStringList{} << QStringList{} << 0;
+    }
+    void hostilePages()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, visivel);
+        QFETCH(QStringList, escondido);
+        QFETCH(QStringList, links);
+        QFETCH(int, imagens);
+
+        HtmlView view;
+        auto *doc = new Pedidos;
+        doc->setParent(&view);
+        view.setDocument(doc);
+        doc->setPage(html);
+        view.resize(320, 480);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        doc->documentLayout()->documentSize(); // lays the pictures out
+        view.viewport()->repaint();
+
+        const QString texto = doc->toPlainText();
+        QVERIFY2(texto.contains(visivel), qPrintable(texto));
+        for (const QString &nao : escondido)
+            QVERIFY2(!texto.contains(nao), qPrintable(texto));
+        QStringList vivos;
+        int figuras = 0;
+        for (const Fragmento &f : fragmentos(*doc)) {
+            if (!f.href.isEmpty())
+                vivos << f.href;
+            if (!f.imagem.isEmpty()) {
+                QVERIFY2(f.imagem.startsWith("data:"), qPrintable(f.imagem));
+                ++figuras;
+            }
+        }
+        QCOMPARE(vivos, links);
+        QCOMPARE(figuras, imagens);
+        // What the page asked for got nothing, but its data: pictures.
+        for (qsizetype i = 0; i < doc->pedidos.size(); ++i)
+            QCOMPARE(doc->respostas.at(i).isValid(), doc->pedidos.at(i).scheme() == "data");
+        QVERIFY(view.source().isEmpty());
+    }
+
+    // Which links do what; and the loader answers pictures of data: addresses only.
+    void linkActionsAndLoads_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<int>("acao");
+        QTest::newRow("anchor") << "#fim" << int(HtmlDocument::LinkAction::Scroll);
+        QTest::newRow("bare #") << "#" << int(HtmlDocument::LinkAction::Ignore);
+        QTest::newRow("https") << "https://acme.example" << int(HtmlDocument::LinkAction::Open);
+        QTest::newRow("http, blanks around") << "  http://acme.example/a " << int(HtmlDocument::LinkAction::Open);
+        QTest::newRow("mailto") << "mailto:a@b.c" << int(HtmlDocument::LinkAction::Ignore);
+        QTest::newRow("javascript") << "javascript:void(0)" << int(HtmlDocument::LinkAction::Ignore);
+        QTest::newRow("tab-split javascript") << "java\tscript:x" << int(HtmlDocument::LinkAction::Ignore);
+        QTest::newRow("file") << "file:///etc/passwd" << int(HtmlDocument::LinkAction::Ignore);
+        QTest::newRow("relative") << "pagina.html" << int(HtmlDocument::LinkAction::Ignore);
+        QTest::newRow("data") << "data:text/html,<script>x</script>" << int(HtmlDocument::LinkAction::Ignore);
+    }
+    void linkActionsAndLoads()
+    {
+        QFETCH(QString, href);
+        QFETCH(int, acao);
+        QCOMPARE(int(HtmlDocument::linkAction(href)), acao);
+        QVERIFY(HtmlDocument::dataImage(QUrl(pixel())).size() == QSize(2, 2));
+        QVERIFY(HtmlDocument::dataImage(QUrl("data:text/plain;base64,aGVsbG8=")).isNull());
+        QVERIFY(HtmlDocument::dataImage(QUrl("file:///etc/passwd")).isNull());
+    }
+
+    // A tap on a web link hands it to the caller and the page stays; an anchor link scrolls; the view loads no
+    // address it is told to go to.
+    void tappingLinks()
+    {
+        HtmlView view;
+        QString html = "<p><a href='https://acme.example/doc'>web</a> <a href='#fim'>fim</a> "
+                       "<a href='javascript:alert(1)'>js</a></p>";
+        for (int i = 0; i < 80; ++i)
+            html += "<p>linha</p>";
+        html += "<p><a name='fim'></a>final</p>";
+        view.setPage(html);
+        view.resize(300, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy abertos(&view, &HtmlView::linkActivated);
+        const QString antes = view.toHtml();
+
+        const auto toca = [&view](const QString &texto) {
+            const QTextCursor achado = view.document()->find(texto);
+            QVERIFY(!achado.isNull());
+            QTextCursor meio(view.document());
+            meio.setPosition(achado.selectionStart() + 1);
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(meio).center());
+        };
+        toca("web");
+        QCOMPARE(abertos.size(), 1);
+        QCOMPARE(abertos.at(0).at(0).toUrl(), QUrl("https://acme.example/doc"));
+        toca("js");
+        QCOMPARE(abertos.size(), 1);
+        QCOMPARE(view.toHtml(), antes);
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+        toca("fim");
+        QTRY_VERIFY(view.verticalScrollBar()->value() > 0);
+        QCOMPARE(abertos.size(), 1);
+
+        view.setSource(QUrl("file:///etc/hostname"));
+        QCOMPARE(view.toHtml(), antes);
+        // A new page shows from its top.
+        view.setPage(html);
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+    }
+};
+
+QTEST_MAIN(TestHtmlView)
+#include "tst_htmlview.moc"
