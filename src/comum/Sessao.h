@@ -48,6 +48,9 @@ public:
     QString strCaminhoFotosGrandes = QStringLiteral("");
     // The signed-in user's profile record; absent until a profile is installed.
     platform::Value aUserLogged;
+    // The application object's custom-form definitions by form name (the same record as its `aCustom`); the forms
+    // engine finds linked forms and section captions here and stores the definitions it fetches.
+    platform::Value aCustom = platform::Value::record();
 
     // The gateway client tells of every reply that came back, error replies included.
     void avisaResposta() { emit respostaRecebida(); }

@@ -36,6 +36,8 @@ KorvanaMobile::KorvanaMobile(QWidget *parent)
     setObjectName(QStringLiteral("KorvanaMobile"));
     // Every gateway reply restarts the idle timer, once the profile installation has made it.
     connect(m_sessao, &comum::Sessao::respostaRecebida, this, &KorvanaMobile::reiniciaTimerIdle);
+    // The session shares the map of form definitions, so that the forms engine keeps what it fetches here too.
+    m_sessao->aCustom = aCustom;
 
     platform::ViewRegistry &registry = navigator()->registry();
     registry.registerView<Login>(QStringLiteral("Login"));

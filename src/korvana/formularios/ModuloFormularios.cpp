@@ -1,13 +1,17 @@
 #include "korvana/formularios/ModuloFormularios.h"
 
+#include "comum/formularios/FormularioPopView.h"
 #include "korvana/Modulo.h"
 #include "korvana/StandInView.h"
+#include "platform/shell/ViewRegistry.h"
 
 namespace korvana::formularios {
 
 void registerViews(platform::ViewRegistry &registry)
 {
-    StandInView::registerAll(registry, {QStringLiteral("FormularioPopView")});
+    registry.registerView<comum::formularios::FormularioPopView>(QStringLiteral("FormularioPopView"));
+    // The screens of a record's linked forms and integration links come with the results lists.
+    StandInView::registerAll(registry, {QStringLiteral("FormulariosView"), QStringLiteral("IntegracaoView")});
 }
 
 const Modulo &modulo()

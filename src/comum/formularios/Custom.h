@@ -1,0 +1,209 @@
+#pragma once
+
+#include "comum/formularios/Definicoes.h"
+#include "platform/wire/Value.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QScrollArea;
+class QVBoxLayout;
+
+namespace comum::validators {
+class ValidaForm;
+class Validator;
+} // namespace comum::validators
+
+namespace comum::formularios {
+
+class SeletorProvisorio;
+
+// One company-defined form: it holds a definition ({main, campos}) from the session's profile, or fetches it with
+// custom.getEstrutura, builds one caption and one control per field into its field area, and shows a record in
+// one of its modes (new, edit, view, search). Callers create it, set `formulario` (and `oItem`, `doWaitParam`),
+// place it, call a mode operation and listen for its events; the object starts on the next turn of the event loop.
+//
+// The definition is data: its texts are shown as plain text, its sources and events are names looked up, and
+// nothing in it runs.
+class Custom : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Custom(QWidget *parent = nullptr);
+    ~Custom() override;
+
+    // --- Settings and state (see the members' comments for who sets them) ---
+    QString formulario;
+    QString metodo; // "", "novoRegistro", "editaRegistro" or "filtroRegistro"
+    platform::Value oItem; // the held record's field values
+    bool doWaitParam = true; // the definition fetch shows the busy indicator
+    platform::Value customForm; // `main` of the definition in use
+    platform::Value dataProvider; // the field definitions being built
+    bool bDataProviderExterno = false;
+    bool bCriado = false;
+    bool bExecutarMetodoAoCriarEstrutura = true;
+    QPointer<QWidget> cCampoFocus;
+    bool bSetarFoco = true;
+    bool bCustomFilho = false;
+    bool bFormularioIncorporado = false;
+    QPointer<Custom> customPai;
+    QPointer<QWidget> formularioPop;
+    platform::Value oItemFiltro = platform::Value::null();
+    platform::Value oItemEmpresaDefault = platform::Value::null();
+    platform::Value oItemTelefone = platform::Value::null();
+    bool relatorio = false;
+    bool mostrarEnviarValorPorPost = false;
+    bool mostrarInativos = false;
+    bool bModoCustomizacao = false;
+    bool salvouRegistro = false;
+    bool bRetornaRegistro = false;
+
+    // "browse" (the state a new object starts in), "filtro", or "" (the base state of new and edit).
+    QString currentState() const { return m_estado; }
+    void setCurrentState(const QString &estado);
+
+    // --- Lookups in the profile's held definitions ---
+    static platform::Value getCustomForm(const platform::Value &codform, const QString &formulario = {},
+                                         const QString &membro = {});
+    static platform::Value getCampos(const platform::Value &codform);
+    static platform::Value getCampo(const platform::Value &codform, const QString &nomecampo,
+                                    const QString &membro = {});
+    // Rights by access group: false when the user's group (or that group + "_su") is listed in `membro` of the
+    // form's main; a form not held is allowed everything.
+    static bool buscar(const platform::Value &codform, const QString &membro);
+    static bool buscarSemUnidade(const platform::Value &codform, const QString &membro);
+    static bool podeIncluir(const platform::Value &codform);
+    static bool podePesquisar(const platform::Value &codform);
+    static bool podeEditar(const platform::Value &codform);
+    static bool podeExcluir(const platform::Value &codform);
+    static bool visualizarDadosTodosColaboradores(const platform::Value &main);
+    // The linked co-worker condition; with a selector in check-list mode its choice, else nobody or the user.
+    static platform::Value getFiltroCodUsuarioVinculado(const platform::Value &main,
+                                                        const SeletorProvisorio *seletor = nullptr);
+    static platform::Value getCampoObject(const platform::Value &tabela, const platform::Value &campo,
+                                          const platform::Value &tipo, const platform::Value &valor,
+                                          const QString &label = {}, const QString &labelvalor = {});
+    static quint32 getCorTitulo(const QString &formulario, quint32 padrao = 0);
+
+    // --- Modes ---
+    void pblNovo();
+    void pblEditar();
+    void pblVisualizar();
+    void pblFiltrar();
+    void pblNovoRegistro();
+    void pblEditaRegistro();
+    void pblFiltroRegistro();
+    void pblLimpaCampos(bool dispatchChange = false);
+    bool inserindo() const { return metodo == QLatin1String("novoRegistro"); }
+    bool editando() const { return metodo == QLatin1String("editaRegistro") && m_estado.isEmpty(); }
+    bool visualizando() const { return metodo == QLatin1String("editaRegistro") && m_estado == QLatin1String("browse"); }
+    bool filtrando() const { return metodo == QLatin1String("filtroRegistro"); }
+
+    // --- Field values ---
+    void setCampoValor(const QString &nomecampo, const platform::Value &valor, bool focus = false,
+                       bool dispatchChange = false);
+    platform::Value getDadosFormulario() const;
+    // The control (or layout element) of that name: this form's own first, then a search of the field area.
+    QWidget *getCampoUI(const QString &nome) const;
+
+    // --- Access rules ---
+    void setCampoReadOnly(const QString &nomecampo, bool permitir);
+    void pblAtualizarCampoReadOnly(bool permitir = true);
+    QString codgrupoacesso() const { return m_codgrupoacesso; }
+    bool usarUnidade() const { return m_usarUnidade; }
+
+    // --- Named parts ---
+    QWidget *boxCabecalho() const { return m_boxCabecalho; }
+    SeletorProvisorio *cbxUnidade() const { return m_cbxUnidade; }
+    QScrollArea *canvasGlass() const { return m_canvasGlass; }
+    QWidget *mainForm() const { return m_mainForm; }
+    SeletorProvisorio *selColaboradorVinculado() const { return m_selColaboradorVinculado; }
+    QWidget *btnDesvincularColaborador() const { return m_btnDesvincular; }
+    // The validators of the last build, in field order, and the validated controls.
+    const QList<QPointer<validators::Validator>> &aValidators() const { return m_validators; }
+    validators::ValidaForm *validaForm() const { return m_validaForm.get(); }
+
+signals:
+    void isMontaEstrutura();
+    void isMounted();
+    void isMountedSemCampoVisibility();
+    void isDoneFiltroRegistro();
+    void isDoneNovoRegistro();
+    void isDoneEditaRegistro();
+    void isDoneLimpaCampos();
+    void isSetValorCampos();
+    void isDone();
+    // A declared event of a field: the event's name and the action its definition names for it. Nothing here
+    // runs the action; the actions that the client knows are looked up by name by whoever listens.
+    void eventoDeclarado(const QString &nomecampo, const QString &evento, const QString &acao);
+    // A field's button (kind 56) was pressed; `acao` is the action its definition names.
+    void acaoBotao(const QString &nomecampo, const QString &acao);
+
+public:
+    // One built field: its definition, the kind as built, and its parts.
+    struct Campo
+    {
+        platform::Value def;
+        QString tipo; // kind as built, after the search substitutions
+        bool filtro = false; // a search field (isfiltro truthy in the search state)
+        QPointer<QWidget> controle;
+        QPointer<QWidget> grupo;
+        QPointer<QWidget> linha;
+        QPointer<QWidget> legenda;
+    };
+    const std::vector<Campo> &campos() const { return m_campos; }
+
+private:
+    friend class MontadorFormulario;
+
+    void locCreationComplete();
+    void montaEstrutura(const platform::Value &definicao);
+    void locMontaEstrutura(bool remontagem = false);
+    void agendaMetodo();
+    void executaMetodo();
+    void locSetCodGrupoAcesso();
+    bool locGetPermissaoEnabled(const platform::Value &campo) const;
+    void locAtualizarCampoReadOnly(const platform::Value &campo, const QString &tipo, QWidget *controle,
+                                   bool permitir = true);
+    void locUsarColaboradorVinculado();
+    void locChangeUnidade();
+    void locDesvincularColaborador();
+    bool passaAdiante(const platform::Value &campo) const;
+    QString tipoEfetivo(const Campo &campo) const;
+    void locLimparCampo(const Campo &campo, const QString &tipo, bool dispatchChange);
+    void locAtribuirValorDefaultCampo(const Campo &campo, const QString &tipo, const QString &valor);
+    void preencheCampo(const Campo &campo, const platform::Value &bruto, const QString &valor);
+    void focaCampoFocus();
+    const Campo *campoPorNome(const QString &nome) const;
+
+    QString m_estado = QStringLiteral("browse");
+    QString m_codgrupoacesso;
+    bool m_usarUnidade = false;
+    bool m_metodoAgendado = false;
+    bool m_buscando = false;
+
+    QVBoxLayout *m_layout;
+    QWidget *m_boxCabecalho;
+    SeletorProvisorio *m_cbxUnidade;
+    QScrollArea *m_canvasGlass;
+    QWidget *m_boxMainForm;
+    QWidget *m_mainForm;
+    QVBoxLayout *m_mainLayout;
+    SeletorProvisorio *m_selColaboradorVinculado = nullptr;
+    QWidget *m_btnDesvincular = nullptr;
+
+    std::vector<Campo> m_campos;
+    QHash<QString, QPointer<QWidget>> m_registro; // the elements this form built, by name (first wins)
+    std::unique_ptr<validators::ValidaForm> m_validaForm;
+    QList<QPointer<validators::Validator>> m_validators;
+
+};
+
+} // namespace comum::formularios

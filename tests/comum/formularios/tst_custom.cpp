@@ -1,0 +1,790 @@
+#include "comum/DataHora.h"
+#include "comum/formularios/Custom.h"
+#include "comum/formularios/SeletorProvisorio.h"
+#include "comum/validators/Validator.h"
+#include "controls/CheckBox.h"
+#include "controls/CheckBoxList.h"
+#include "controls/ComboBox.h"
+#include "controls/DateInput.h"
+#include "controls/MonthYearInput.h"
+#include "controls/NumberInput.h"
+#include "controls/RadioButtonGroupBox.h"
+#include "controls/StarList.h"
+#include "controls/TextArea.h"
+#include "controls/TextInput.h"
+#include "korvana/KorvanaMobile.h"
+#include "support/GuiTest.h"
+#include "support/RecordingExternalBrowser.h"
+#include "support/ValueTestUtils.h"
+
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+using comum::formularios::Custom;
+using comum::formularios::SeletorProvisorio;
+using platform::Value;
+using testutil::GatewayReply;
+
+namespace {
+
+// One field definition: an ordinary field opening its own row, with the members given over it.
+Value campo(const QString &nome, const QString &tipo, const char *extra = "{}")
+{
+    Value c = Value::record({{"nomecampo", nome}, {"tipocampo", tipo}, {"tipo", ""}, {"label", nome.toUpper()},
+                             {"coluna", 1}, {"ativo", "1"}, {"isfiltro", "1"}, {"editavel", 1},
+                             {"validator", "0"}, {"enviarvalorporpost", 0}});
+    const Value extras_m = testutil::json(extra);
+    for (const platform::Member &m : extras_m.members())
+        c.set(m.key, m.value);
+    return c;
+}
+
+Value definicao(const QString &formulario, const Value &campos, const char *main = "{}")
+{
+    Value m = Value::record({{"codform", "9"}, {"formulario", formulario}, {"tabela", "t_" + formulario},
+                             {"campochave", "codficha"}, {"descricaopaleta", "Ficha"}});
+    const Value extras_membro = testutil::json(main);
+    for (const platform::Member &membro : extras_membro.members())
+        m.set(membro.key, membro.value);
+    return Value::record({{"main", m}, {"campos", campos}});
+}
+
+QString classe(const QWidget *w)
+{
+    return w ? QString::fromLatin1(w->metaObject()->className()) : QStringLiteral("none");
+}
+
+// What a field's control shows, read the same way for every kind.
+QString leitura(QWidget *w)
+{
+    if (auto *n = qobject_cast<controls::NumberInput *>(w))
+        return platform::numberToText(n->getNumberValue());
+    if (auto *t = qobject_cast<controls::TextInput *>(w))
+        return t->text();
+    if (auto *a = qobject_cast<controls::TextArea *>(w))
+        return a->text();
+    if (auto *c = qobject_cast<controls::ComboBox *>(w))
+        return c->selectedItem()["data"].toText();
+    if (auto *l = qobject_cast<controls::CheckBoxList *>(w)) {
+        QStringList marcados;
+        if (l->browser()) {
+            // Browse mode shows the chosen entries' labels.
+            for (const QLabel *rotulo : l->findChildren<QLabel *>())
+                marcados << rotulo->text();
+            return marcados.join(";");
+        }
+        const Value itens = l->selectedItems();
+        for (const Value &item : itens.items())
+            marcados << item["data"].toText();
+        return marcados.join(";");
+    }
+    if (auto *c = qobject_cast<controls::CheckBox *>(w))
+        return c->isChecked() ? "1" : "0";
+    if (auto *d = qobject_cast<controls::DateInput *>(w))
+        return d->getValueDateTimeString("-", false);
+    if (auto *r = qobject_cast<controls::RadioButtonGroupBox *>(w))
+        return r->selectedValue().toText();
+    if (auto *m = qobject_cast<controls::MonthYearInput *>(w))
+        return m->getValue();
+    if (auto *e = qobject_cast<controls::StarList *>(w))
+        return e->resultado();
+    if (auto *s = qobject_cast<SeletorProvisorio *>(w))
+        return s->codigo().toText() + (s->nome().isEmpty() ? QString() : "|" + s->nome());
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    return "?";
+}
+
+} // namespace
+
+// The form object: held and fetched definitions, rights, the build by kind and mode, record modes and values, and
+// the access rules.
+class TestCustom : public testutil::GuiTest
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> m_tela;
+
+    // Signs in with a profile holding the definitions given, under their names.
+    void entra(const QList<Value> &definicoes, const char *extra = "{}")
+    {
+        Value perfil = testutil::json("{\"codusuario\":\"51\",\"codgrupoacesso\":\"7\",\"grupoacesso\":\"7\",\"apelido\":\"ana\", \"senhamagica\":\"0\",\"permissoes\":0}");
+        const Value extras_m = testutil::json(extra);
+        for (const platform::Member &m : extras_m.members())
+            perfil.set(m.key, m.value);
+        Value mapa = Value::record();
+        for (const Value &d : definicoes)
+            mapa.set(d["main"]["formulario"].toText(), d);
+        perfil.set("aCustom", mapa);
+        fx->signIn(perfil);
+    }
+
+    // A form object of that form, placed in a window, in the mode asked (called before the build), once its
+    // mode has started.
+    Custom *abre(const QString &formulario, const QString &modo, const Value &registro = Value())
+    {
+        m_tela = std::make_unique<QWidget>();
+        m_tela->resize(400, 800);
+        auto *form = new Custom(m_tela.get());
+        form->formulario = formulario;
+        form->oItem = registro;
+        QSignalSpy pronto(form, modo == "filtro"  ? &Custom::isDoneFiltroRegistro
+                                : modo == "novo" ? &Custom::isDoneNovoRegistro
+                                                 : &Custom::isDoneEditaRegistro);
+        if (modo == "filtro")
+            form->pblFiltrar();
+        else if (modo == "novo")
+            form->pblNovo();
+        else if (modo == "editar")
+            form->pblEditar();
+        else
+            form->pblVisualizar();
+        m_tela->show();
+        if (!pronto.wait(2000))
+            return nullptr;
+        return form;
+    }
+
+private slots:
+    void cleanup()
+    {
+        m_tela.reset();
+        GuiTest::cleanup();
+    }
+
+    void direitos_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("grupo");
+        QTest::addColumn<QString>("codform");
+        QTest::addColumn<bool>("buscar");
+        QTest::addColumn<bool>("semUnidade");
+        QTest::newRow("group listed without unit") << "3;7_su" << "7" << "9" << true << false;
+        QTest::newRow("group listed") << "3;7_su" << "3" << "9" << false << true;
+        QTest::newRow("empty list") << "" << "3" << "9" << true << true;
+        QTest::newRow("form not held") << "3;7_su" << "3" << "99" << true << true;
+    }
+    void direitos()
+    {
+        QFETCH(QString, lista);
+        QFETCH(QString, grupo);
+        QFETCH(QString, codform);
+        Value def = definicao("ficha", Value::list());
+        Value main = def["main"];
+        main.set("grupos_inclusaonegada", lista);
+        main.set("grupos_pesquisanegada", lista);
+        entra({def});
+        Value perfil = app().aUserLogged;
+        perfil.set("grupoacesso", grupo);
+        QFETCH(bool, buscar);
+        QFETCH(bool, semUnidade);
+        QCOMPARE(Custom::buscar(Value(codform), "grupos_inclusaonegada"), buscar);
+        QCOMPARE(Custom::buscarSemUnidade(Value(codform), "grupos_inclusaonegada"), semUnidade);
+        QCOMPARE(Custom::podeIncluir(Value(codform)), buscar);
+        QCOMPARE(Custom::podePesquisar(Value(codform)), buscar);
+        QVERIFY(Custom::podeEditar(Value(codform)));
+    }
+
+    void condicoesProntas()
+    {
+        Value def = definicao("ficha", Value::list(), "{\"grupos_visualizadadostodoscolaboradores\":\"3;7\"}");
+        entra({def}, "{\"codusuario\":\"42\"}");
+        app().CodUsuarioLogado = Value("42");
+        const Value c = Custom::getFiltroCodUsuarioVinculado(def["main"]);
+        QCOMPARE(c["valor"], Value("O;0;42"));
+        QCOMPARE(c["labelvalor"], Value("O;Nenhum;ana"));
+        QCOMPARE(c["tipo"], Value("24"));
+        QCOMPARE(c["campo"], Value("drscodusuariovinculado"));
+        QCOMPARE(c["tabela"], Value("t_ficha"));
+        QVERIFY(Custom::visualizarDadosTodosColaboradores(def["main"]));
+        QVERIFY(!Custom::visualizarDadosTodosColaboradores(Value::record()));
+
+        const Value semRotulo = Custom::getCampoObject("tempo", "drscodempresa", "27", 5, "", "cinco");
+        QVERIFY(!semRotulo.has("label"));
+        QCOMPARE(semRotulo["labelvalor"], Value("cinco"));
+        QCOMPARE(Custom::getCampo(Value("9"), "x"), Value());
+    }
+
+    void definicaoBuscadaUmaVez()
+    {
+        entra({});
+        const Value def = definicao("remota", Value::list({campo("nome", "1")}));
+        gw.on("custom.getEstrutura", [def](const Value &) { return GatewayReply::success(def); });
+        Custom *primeiro = abre("remota", "filtro");
+        QVERIFY(primeiro);
+        const QList<Value> pedidos = gw.requestsTo("custom.getEstrutura");
+        QCOMPARE(pedidos.size(), 1);
+        QCOMPARE(pedidos[0]["formulario"], Value("remota"));
+        QCOMPARE(pedidos[0]["modoCustomizacao"], Value(false));
+        QCOMPARE(pedidos[0]["requestnotgetalerta"], Value("1"));
+        QVERIFY(primeiro->getCampoUI("nome"));
+        // Kept in the profile's map and in the application object's map, as one record.
+        QVERIFY(app().aUserLogged["aCustom"]["remota"].isRecord());
+        QVERIFY(app().aCustom["remota"].isSame(app().aUserLogged["aCustom"]["remota"]));
+
+        auto segundo = std::make_unique<Custom>();
+        segundo->formulario = "remota";
+        QSignalSpy montado(segundo.get(), &Custom::isMounted);
+        QVERIFY(montado.wait(1000));
+        QCOMPARE(gw.requestsTo("custom.getEstrutura").size(), 1);
+    }
+
+    void definicaoVazia()
+    {
+        entra({});
+        gw.on("custom.getEstrutura", [](const Value &) { return GatewayReply::success(testutil::json("{\"vazio\":true}")); });
+        auto form = std::make_unique<Custom>();
+        form->formulario = "nenhum";
+        QSignalSpy inicio(form.get(), &Custom::isMontaEstrutura);
+        QSignalSpy montado(form.get(), &Custom::isMounted);
+        form->pblFiltrar();
+        QTRY_COMPARE(gw.requestsTo("custom.getEstrutura").size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(inicio.count(), 0);
+        QCOMPARE(montado.count(), 0);
+        QVERIFY(!form->bCriado);
+        QVERIFY(form->mainForm()->findChildren<QWidget *>().isEmpty());
+        QVERIFY(!app().aUserLogged["aCustom"].has("nenhum"));
+    }
+
+    void semListaDeCampos()
+    {
+        Value def = definicao("ficha", Value::list());
+        def.remove("campos");
+        def.set("campos", Value::null());
+        entra({def});
+        auto form = std::make_unique<Custom>();
+        form->formulario = "ficha";
+        QSignalSpy inicio(form.get(), &Custom::isMontaEstrutura);
+        QSignalSpy montado(form.get(), &Custom::isMounted);
+        QVERIFY(inicio.wait(1000));
+        QTest::qWait(50);
+        QCOMPARE(montado.count(), 0);
+    }
+
+    void controlePorTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("esperado");
+        const QList<std::tuple<const char *, int, const char *, const char *>> linhas{
+            {"1", 0, "novo", "controls::TextInput"},
+            {"2", 0, "novo", "controls::ComboBox"},
+            {"2", 0, "filtro", "controls::FiltroCheckList"},
+            {"2", 2, "filtro", "controls::ComboBox"},
+            {"3", 0, "novo", "controls::TextArea"},
+            {"4", 0, "novo", "controls::TextInput"},
+            {"8", 0, "novo", "controls::CheckBoxList"},
+            {"8", 0, "filtro", "controls::FiltroCheckList"},
+            {"9", 0, "filtro", "controls::CheckBox"},
+            {"10", 0, "novo", "controls::DateInput"},
+            {"10", 0, "filtro", "controls::FiltroPeriodo"},
+            {"22", 0, "filtro", "controls::FiltroPeriodo"},
+            {"11", 0, "novo", "controls::NumberInput"},
+            {"12", 0, "novo", "controls::RadioButtonGroupBox"},
+            {"13", 0, "novo", "comum::formularios::SeletorProvisorio"},
+            {"29", 0, "novo", "controls::MonthYearInput"},
+            {"42", 0, "filtro", "comum::formularios::SeletorProvisorio"},
+            {"44", 0, "novo", "comum::telefone::Component"},
+            {"44", 0, "filtro", "controls::TextInput"},
+            {"47", 0, "novo", "controls::DateTimeInput"},
+            {"49", 0, "visualizar", "controls::DateInput"},
+            {"53", 0, "novo", "QLabel"},
+            {"54", 0, "novo", "controls::ComboBox"},
+            {"56", 0, "novo", "controls::Button"},
+            {"57", 0, "novo", "controls::StarList"},
+            {"57", 0, "filtro", "controls::FiltroCheckList"},
+            {"59", 0, "novo", "controls::ComboBox"},
+            {"20", 0, "novo", "none"},
+            {"23", 0, "novo", "none"},
+            {"51", 0, "novo", "none"},
+        };
+        for (const auto &[tipo, flags, modo, esperado] : linhas)
+            QTest::addRow("%s flags %d %s", tipo, flags, modo) << tipo << flags << modo << esperado;
+    }
+    void controlePorTipo()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(int, flags);
+        QFETCH(QString, modo);
+        Value c = campo("f", tipo);
+        c.set("propriedadestipocampo", flags);
+        c.set("valorescombo", "Um;Dois");
+        c.set("resultadoscombo", "1;2");
+        entra({definicao("ficha", Value::list({c}))});
+        Custom *form = abre("ficha", modo, Value::record());
+        QVERIFY(form);
+        QFETCH(QString, esperado);
+        QCOMPARE(classe(form->getCampoUI("f")), esperado);
+        QVERIFY(form->getCampoUI("f_FormItem"));
+    }
+
+    void disposicao()
+    {
+        const Value campos = Value::list({
+            campo("solto", "1", "{\"coluna\":0}"),
+            campo("paleta1", "0", "{\"tipo\":\"plt\",\"pai\":\"ninguem\"}"),
+            campo("napaleta", "1", "{\"paleta\":\"paleta1\"}"),
+            campo("perdido", "1", "{\"paleta\":\"naoexiste\"}"),
+            campo("titulo", "53", "{\"label\":\"Título\"}"),
+            campo("divisor", "23", "{\"label\":\"Dados\"}"),
+            campo("oculto", "1", "{\"permissaovisibility\":\"3\",\"permissaovisibilitynot\":1}"),
+            campo("regraVazia", "1", "{\"permissaovisibility\":\"\",\"permissaovisibilitynot\":0}"),
+            campo("invisivel", "1", "{\"propriedades\":2}"),
+            campo("ficha", "21"),
+            campo("comUrl", "1", "{\"url\":\"http://exemplo\"}"),
+        });
+        const Value def = definicao("ficha", campos);
+        entra({def}, "{\"codgrupoacesso\":\"3\"}");
+        Custom *form = abre("ficha", "novo");
+        QVERIFY(form);
+        QWidget *area = form->mainForm();
+
+        // A first field that opens no row gets one in the field area; a palette whose parent is unknown and a
+        // row whose palette is unknown land in the field area too.
+        QCOMPARE(form->getCampoUI("solto_FormItem")->parentWidget()->parentWidget(), area);
+        QCOMPARE(form->getCampoUI("paleta1")->parentWidget(), area);
+        QCOMPARE(form->getCampoUI("napaleta_FormItem")->parentWidget()->parentWidget(), form->getCampoUI("paleta1"));
+        QCOMPARE(form->getCampoUI("perdido_FormItem")->parentWidget()->parentWidget(), area);
+
+        const auto legenda = [form](const QString &nome) {
+            auto *rotulo = form->getCampoUI(nome + "_FormItem")->findChild<QLabel *>("LabelCustom");
+            return rotulo ? rotulo->text() : QStringLiteral("none");
+        };
+        QCOMPARE(legenda("solto"), QString("SOLTO:"));
+        QCOMPARE(legenda("divisor"), QString("Dados"));
+        QCOMPARE(legenda("titulo"), QString("none"));
+
+        // The display rule hides and keeps the room; flag 2 hides and takes none; an empty list with "not" 0 hides
+        // for every group.
+        QWidget *oculto = form->getCampoUI("oculto");
+        QVERIFY(oculto->isHidden());
+        QVERIFY(oculto->sizePolicy().retainSizeWhenHidden());
+        QVERIFY(form->getCampoUI("regraVazia")->isHidden());
+        QWidget *invisivel = form->getCampoUI("invisivel");
+        QVERIFY(invisivel->isHidden());
+        QVERIFY(!form->getCampoUI("invisivel_FormItem")->sizePolicy().retainSizeWhenHidden());
+
+        // The focus goes to the first visible field that is not a label; the nested form naming this form is left
+        // out; a field with an address never searches.
+        QCOMPARE(form->cCampoFocus.data(), form->getCampoUI("solto"));
+        QCOMPARE(classe(form->getCampoUI("ficha")), QString("none"));
+        QCOMPARE(def["campos"].at(10)["isfiltro"], Value(false));
+    }
+
+    void mensagemSemCamposVisiveis()
+    {
+        entra({definicao("ficha", Value::list({campo("a", "1", "{\"permissaovisibility\":\"\",\"permissaovisibilitynot\":0}")}))});
+        auto form = std::make_unique<Custom>();
+        form->formulario = "ficha";
+        QList<QString> ordem;
+        connect(form.get(), &Custom::isMounted, this, [&] { ordem << "isMounted"; });
+        connect(form.get(), &Custom::isMountedSemCampoVisibility, this, [&] { ordem << "semVisivel"; });
+        QTRY_COMPARE(ordem, (QList<QString>{"isMounted", "semVisivel"}));
+    }
+
+    void validadores_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("edit") << "editar" << QStringList{"cpf:CPFValidator", "email:EMailValidator", "conf:ConfirmaValidator"};
+        QTest::newRow("new") << "novo"
+                             << QStringList{"cpf:CPFValidator", "email:EMailValidator", "senha:TextoValidator",
+                                            "conf:ConfirmaValidator"};
+        QTest::newRow("search") << "filtro" << QStringList{};
+        QTest::newRow("view") << "visualizar" << QStringList{"cpf:CPFValidator", "email:EMailValidator", "conf:ConfirmaValidator"};
+    }
+    void validadores()
+    {
+        QFETCH(QString, modo);
+        const Value campos = Value::list({
+            campo("cpf", "1", "{\"validator\":\"5\",\"required\":\"1\"}"),
+            campo("comp", "1", "{\"validator\":\"4\"}"),
+            campo("email", "1", "{\"validator\":\"2\"}"),
+            campo("senha", "4", "{\"validator\":\"1\"}"),
+            campo("escondido", "1", "{\"validator\":\"1\",\"propriedades\":2}"),
+            campo("conf", "6", "{\"validator\":\"3\",\"relativeto\":\"email\"}"),
+        });
+        entra({definicao("ficha", campos)});
+        Custom *form = abre("ficha", modo, testutil::json("{\"codficha\":\"1\"}"));
+        QVERIFY(form);
+        QStringList achados;
+        for (const auto &v : form->aValidators())
+            achados << v->nomecampo + ":" + QString::fromLatin1(v->metaObject()->className()).section("::", -1);
+        QFETCH(QStringList, esperados);
+        QCOMPARE(achados, esperados);
+        for (const auto &v : form->aValidators()) {
+            QCOMPARE(v->source(), form->getCampoUI(v->nomecampo));
+            QVERIFY(!v->drsSetaFoco);
+        }
+        if (!achados.isEmpty()) {
+            QCOMPARE(form->aValidators().at(0)->required, true);
+            QCOMPARE(form->aValidators().at(1)->required, false);
+        }
+    }
+
+    void preencheVisualizacao_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("text") << "1" << "\"Ana <b>\"" << "Ana <b>";
+        QTest::newRow("text area") << "3" << "\"linha\"" << "linha";
+        QTest::newRow("combo") << "2" << "\"2\"" << "2";
+        QTest::newRow("password") << "4" << "\"segredo\"" << "";
+        QTest::newRow("check list") << "8" << "\";1;;2;\"" << "Um;Dois";
+        QTest::newRow("check box") << "9" << "\"1\"" << "1";
+        QTest::newRow("check box off") << "9" << "0" << "0";
+        QTest::newRow("date") << "10" << "1704078000" << "2024-01-01";
+        QTest::newRow("number") << "11" << "\"12.5\"" << "12.5";
+        QTest::newRow("integer") << "27" << "7" << "7";
+        QTest::newRow("radio") << "12" << "\"1\"" << "1";
+        QTest::newRow("company") << "13" << "\"205\"" << "205|Padaria";
+        QTest::newRow("month-year") << "29" << "\"03/2024\"" << "03/2024";
+        QTest::newRow("co-worker") << "42" << "\"8\"" << "8";
+        QTest::newRow("record picker") << "48" << "{\"valor\":\"5\",\"valorescombo\":\"Cinco\"}" << "5|Cinco";
+        QTest::newRow("date-time date") << "49" << "\"2024-02-03 10:00:00\"" << "2024-02-03";
+        QTest::newRow("date-time zero date") << "49" << "\"0000-00-00 00:00:00\"" << "";
+        QTest::newRow("label") << "53" << "\"só texto\"" << "só texto";
+        QTest::newRow("stars") << "57" << "3" << "3";
+    }
+    void preencheVisualizacao()
+    {
+        QFETCH(QString, tipo);
+        Value c = campo("f", tipo, "{\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}");
+        entra({definicao("ficha", Value::list({c}))});
+        Value registro = testutil::json("{\"codficha\":\"1\",\"nomeempresa\":\"Padaria\"}");
+        QFETCH(QString, valor);
+        registro.set("f", testutil::json(valor.toUtf8().constData()));
+        Custom *form = abre("ficha", "visualizar", registro);
+        QVERIFY(form);
+        QFETCH(QString, esperado);
+        QCOMPARE(leitura(form->getCampoUI("f")), esperado);
+    }
+
+    void valorProprioEVazio()
+    {
+        entra({definicao("ficha", Value::list({campo("a", "1", "{\"valor\":\"fixo\"}"), campo("b", "1")}))});
+        Custom *form = abre("ficha", "visualizar", testutil::json("{\"a\":\"do registro\",\"b\":\"bê\"}"));
+        QVERIFY(form);
+        QCOMPARE(leitura(form->getCampoUI("a")), QString("fixo"));
+
+        // A record marked vazio leaves the form cleared, without the closing event.
+        QSignalSpy fim(form, &Custom::isDoneEditaRegistro);
+        QSignalSpy limpo(form, &Custom::isDoneLimpaCampos);
+        form->oItem = testutil::json("{\"vazio\":true,\"b\":\"x\"}");
+        form->pblVisualizar();
+        QVERIFY(limpo.wait(1000));
+        QTest::qWait(20);
+        QCOMPARE(fim.count(), 0);
+        QCOMPARE(leitura(form->getCampoUI("b")), QString());
+    }
+
+    void padroesDoNovoRegistro()
+    {
+        const Value campos = Value::list({
+            campo("hoje", "10", "{\"valordefault\":\"{DataAtual}\"}"),
+            campo("outraData", "10", "{\"valordefault\":\"2024-01-01\"}"),
+            campo("eu", "42", "{\"valordefault\":\"{CodUsuarioLogado}\"}"),
+            campo("empresa", "1", "{\"valordefault\":\"[oItem(codempresa)]\"}"),
+            campo("literal", "1", "{\"valordefault\":\"x[oItem(codempresa)]\"}"),
+            campo("marcas", "8", "{\"valordefault\":\";1;;2;\",\"valorescombo\":\"Um;Dois;Três\",\"resultadoscombo\":\"1;2;3\"}"),
+            campo("codficha", "27"),
+            campo("conta", "11", "{\"valordefault\":\"=#a#+1\"}"),
+        });
+        entra({definicao("ficha", campos)});
+        Custom *form = abre("ficha", "novo", testutil::json("{\"codempresa\":7,\"codficha\":33}"));
+        QVERIFY(form);
+        auto *hoje = qobject_cast<controls::DateInput *>(form->getCampoUI("hoje"));
+        QCOMPARE(hoje->getValue(), comum::DataHora::getDataServidor(true));
+        QCOMPARE(leitura(form->getCampoUI("outraData")), QString());
+        QCOMPARE(leitura(form->getCampoUI("eu")), QString("51"));
+        QCOMPARE(leitura(form->getCampoUI("empresa")), QString("7"));
+        QCOMPARE(leitura(form->getCampoUI("literal")), QString("x[oItem(codempresa)]"));
+        QCOMPARE(leitura(form->getCampoUI("marcas")), QString("1;2"));
+        QCOMPARE(leitura(form->getCampoUI("codficha")), QString("33"));
+        QCOMPARE(leitura(form->getCampoUI("conta")), QString("0"));
+
+        // The same placeholder in view mode is taken as it is: defaults belong to a new record only.
+        form->pblVisualizar();
+        QTRY_COMPARE(leitura(form->getCampoUI("empresa")), QString());
+    }
+
+    void dadosDoFormulario()
+    {
+        const Value campos = Value::list({
+            campo("nome", "1"),
+            campo("vazio", "1"),
+            campo("marcado", "9"),
+            campo("desmarcado", "9"),
+            campo("empresa", "13"),
+            campo("zero", "11"),
+            campo("senha", "4"),
+            campo("colab", "42"),
+            campo("comUrl", "1", "{\"url\":\"http://exemplo\"}"),
+        });
+        entra({definicao("ficha", campos)});
+        Custom *form = abre("ficha", "novo");
+        QVERIFY(form);
+        form->setCampoValor("nome", "Ana");
+        qobject_cast<controls::CheckBox *>(form->getCampoUI("marcado"))->setChecked(true);
+        form->setCampoValor("empresa", 0);
+        form->setCampoValor("senha", "segredo");
+        form->setCampoValor("comUrl", "x");
+        form->setCampoValor("colab", 8);
+        form->setCampoValor("naoexiste", "x");
+        Value dados = form->getDadosFormulario();
+        QCOMPARE(dados["nome"], Value("Ana"));
+        QCOMPARE(dados["marcado"], Value(true));
+        QCOMPARE(dados["zero"], Value("0"));
+        QCOMPARE(dados["colab"], Value("8"));
+        for (const char *fora : {"vazio", "desmarcado", "empresa", "senha", "comUrl", "naoexiste"})
+            QVERIFY2(!dados.has(QString::fromLatin1(fora)), fora);
+
+        // A cleared co-worker field sends no code but "none".
+        form->pblLimpaCampos();
+        QCOMPARE(form->getDadosFormulario()["colab"], Value("-1"));
+    }
+
+    void regrasDeEdicao_data()
+    {
+        QTest::addColumn<QString>("membros");
+        QTest::addColumn<QString>("grupo");
+        QTest::addColumn<QString>("senhamagica");
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<bool>("editavel");
+        QTest::newRow("listed loses") << "{\"permissaoenabled\":\"3;7\",\"permissaoenablednot\":1}" << "7" << "0" << "novo" << false;
+        QTest::newRow("unlisted keeps") << "{\"permissaoenabled\":\"3;7\",\"permissaoenablednot\":1}" << "8" << "0" << "novo" << true;
+        QTest::newRow("only listed keep") << "{\"permissaoenabled\":\"3;7\",\"permissaoenablednot\":0}" << "8" << "0" << "novo" << false;
+        QTest::newRow("listed keeps") << "{\"permissaoenabled\":\"3;7\",\"permissaoenablednot\":0}" << "3" << "0" << "novo" << true;
+        QTest::newRow("data rule in new") << "{\"permissaovisible\":\"7\",\"permissaovisiblenot\":1}" << "7" << "0" << "novo" << false;
+        QTest::newRow("data rule in search") << "{\"permissaovisible\":\"7\",\"permissaovisiblenot\":1}" << "7" << "0" << "filtro" << true;
+        QTest::newRow("not editable") << "{\"editavel\":0,\"propriedades\":4}" << "7" << "0" << "novo" << false;
+        QTest::newRow("override in new") << "{\"editavel\":0,\"propriedades\":4}" << "7" << "1" << "novo" << true;
+        QTest::newRow("override in edit") << "{\"editavel\":0,\"propriedades\":4}" << "7" << "1" << "editar" << true;
+        QTest::newRow("override not in view") << "{\"editavel\":0,\"propriedades\":4}" << "7" << "1" << "visualizar" << false;
+    }
+    void regrasDeEdicao()
+    {
+        QFETCH(QString, membros);
+        QFETCH(QString, grupo);
+        QFETCH(QString, senhamagica);
+        entra({definicao("ficha", Value::list({campo("f", "1", membros.toUtf8().constData())}))},
+              QString("{\"codgrupoacesso\":\"%1\",\"senhamagica\":\"%2\"}").arg(grupo, senhamagica).toUtf8().constData());
+        QFETCH(QString, modo);
+        Custom *form = abre("ficha", modo, testutil::json("{\"f\":\"x\"}"));
+        QVERIFY(form);
+        auto *t = qobject_cast<controls::TextInput *>(form->getCampoUI("f"));
+        QFETCH(bool, editavel);
+        QCOMPARE(t->editable(), editavel);
+        QCOMPARE(t->getStyle("styleName").toString(), editavel ? QString() : QString("TextInputNotEditable"));
+        // A refusal from the caller closes the field whatever the rules say.
+        form->setCampoReadOnly("f", false);
+        QVERIFY(!t->editable());
+    }
+
+    void linhaForaDaVisualizacao()
+    {
+        entra({definicao("ficha", Value::list({campo("f", "1", "{\"notbrowse\":true}"), campo("g", "1")}))});
+        Custom *form = abre("ficha", "visualizar", testutil::json("{\"f\":\"x\"}"));
+        QVERIFY(form);
+        QWidget *linha = form->getCampoUI("f_FormItem")->parentWidget();
+        QVERIFY(linha->isHidden());
+        form->pblEditar();
+        QTRY_VERIFY(!linha->isHidden());
+    }
+
+    void grupoPorUnidade()
+    {
+        app().multiUnidades = true;
+        const Value campos = Value::list({campo("f", "1", "{\"permissaoenabled\":\"12\",\"permissaoenablednot\":0}")});
+        Value def = definicao("clientes", campos, "{\"codform\":\"2\"}");
+        entra({def}, "{\"opcoesgerais\":{\"clienteusuarioporunidade\":\"1\"}, \"usuariosunidades\":[{\"codunidade\":\"3\",\"codgrupoacesso\":\"12\"}]}");
+
+        Custom *form = abre("clientes", "editar", testutil::json("{\"codunidade\":\"0\"}"));
+        QVERIFY(form);
+        QVERIFY(form->usarUnidade());
+        QCOMPARE(form->codgrupoacesso(), QString("7_su"));
+        form->oItem = testutil::json("{\"codunidade\":5}");
+        form->pblEditar();
+        QTRY_COMPARE(form->codgrupoacesso(), QString("7"));
+
+        // A new record follows the chosen unit: its group there, "_su" without unit, the profile's group with none.
+        form->pblNovo();
+        QTRY_COMPARE(form->cbxUnidade()->codigo(), Value(-1));
+        QSignalSpy inicio(form, &Custom::isMontaEstrutura);
+        QSignalSpy montado(form, &Custom::isMounted);
+        form->cbxUnidade()->setCodigo(3);
+        emit form->cbxUnidade()->change();
+        QCOMPARE(inicio.count(), 1);
+        QCOMPARE(montado.count(), 0);
+        QCOMPARE(form->codgrupoacesso(), QString("12"));
+        QTRY_VERIFY(form->getCampoUI("f"));
+        QVERIFY(qobject_cast<controls::TextInput *>(form->getCampoUI("f"))->editable());
+        form->cbxUnidade()->setCodigo(0);
+        form->pblLimpaCampos();
+        QCOMPARE(form->codgrupoacesso(), QString("7_su"));
+    }
+
+    void colaboradorVinculado()
+    {
+        const Value def = definicao("ficha", Value::list({campo("nome", "1")}),
+                                    "{\"usarcodusuariovinculado\":\"1\",\"grupos_visualizadadostodoscolaboradores\":\"3\"}");
+        entra({def});
+        Custom *form = abre("ficha", "filtro");
+        QVERIFY(form);
+        SeletorProvisorio *sel = form->selColaboradorVinculado();
+        QVERIFY(sel);
+        QVERIFY(!form->boxCabecalho()->isHidden());
+        QVERIFY(sel->usarFiltroCheckList());
+        QVERIFY(form->btnDesvincularColaborador()->isHidden());
+        QCOMPARE(def["main"]["visualizarDadosTodosColaboradores"], Value(false));
+        // Someone who may not see every co-worker's records is offered only themself and nobody.
+        QCOMPARE(sel->opcoes.size(), 2);
+        QCOMPARE(sel->opcoes[0]["codusuario"], Value("51"));
+        QCOMPARE(sel->opcoes[1]["codusuario"], Value(0));
+
+        form->oItem = testutil::json("{\"nome\":\"Ana\",\"drscodusuariovinculado\":0}");
+        form->pblVisualizar();
+        QTRY_VERIFY(form->visualizando());
+        QTRY_COMPARE(sel->nome(), QString("Nenhum"));
+        QCOMPARE(sel->codigo(), Value(-1));
+        QVERIFY(!sel->editable());
+
+        form->pblNovo();
+        QTRY_COMPARE(sel->codigo(), Value("51"));
+        QVERIFY(sel->editable());
+        QCOMPARE(form->getDadosFormulario()["drscodusuariovinculado"], Value("51"));
+    }
+
+    void enderecoAberto_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("aberto");
+        QTest::newRow("without scheme") << "exemplo.com/a" << "http://exemplo.com/a?x=1";
+        QTest::newRow("with scheme") << "https://exemplo.com" << "https://exemplo.com?x=1";
+        QTest::newRow("other scheme") << "file:///etc/passwd" << "";
+        QTest::newRow("empty") << "  " << "";
+    }
+    void enderecoAberto()
+    {
+        testutil::RecordingExternalBrowser navegador;
+        entra({definicao("ficha", Value::list({campo("site", "1", "{\"propriedadestipocampo\":2,\"valorescombo\":\"?x=1\"}")}))});
+        Custom *form = abre("ficha", "novo");
+        QVERIFY(form);
+        auto *t = qobject_cast<controls::TextInput *>(form->getCampoUI("site"));
+        QFETCH(QString, texto);
+        t->setText(texto);
+        emit t->clickBotao();
+        QFETCH(QString, aberto);
+        QCOMPARE(navegador.opened.size(), aberto.isEmpty() ? 0 : 1);
+        if (!aberto.isEmpty())
+            QCOMPARE(navegador.opened[0].address.toString(), aberto);
+    }
+
+    void cepPreencheCampos()
+    {
+        const Value campos = Value::list({campo("cep", "1", "{\"propriedadestipocampo\":4}"), campo("cidade", "1")});
+        entra({definicao("ficha", campos)});
+        gw.on("enderecos.getEndereco", [](const Value &) {
+            return GatewayReply::success(testutil::json("{\"cidade\":\"Campinas\",\"semcampo\":\"x\"}"));
+        });
+        Custom *form = abre("ficha", "novo");
+        QVERIFY(form);
+        auto *cep = qobject_cast<controls::TextInput *>(form->getCampoUI("cep"));
+        emit cep->clickBotao();
+        QTest::qWait(50);
+        QCOMPARE(gw.requestsTo("enderecos.getEndereco").size(), 0);
+        cep->setText("13000-000");
+        emit cep->clickBotao();
+        QTRY_COMPARE(leitura(form->getCampoUI("cidade")), QString("Campinas"));
+        QCOMPARE(gw.requestsTo("enderecos.getEndereco").at(0)["cep"], Value("13000-000"));
+    }
+
+    void definicoesAleatorias()
+    {
+        // Definitions and records of every shape a server might send: the build, the fills, the clearing and the
+        // form data neither crash nor hang.
+        QRandomGenerator sorte(2212);
+        gw.on("custom.getEstrutura", [](const Value &) { return GatewayReply::success(testutil::json("{\"vazio\":true}")); });
+        const QStringList tipos{"0", "1", "2", "3", "4", "5", "6", "8", "9", "10", "11", "12", "13", "14", "20", "21",
+                                "22", "23", "24", "27", "28", "29", "30", "41", "42", "44", "47", "48", "49", "51",
+                                "53", "54", "55", "56", "57", "58", "59", "60", "61", "", "x", "-3"};
+        const QStringList layouts{"", "", "", "plt", "tnv", "vst", "ctnrH", "ctnrV", "spcr", "hRule", "?"};
+        const QStringList textos{"", "a;b;;c", "1;2;3", "@@@", "x@y@z", "PHP=echo", "SQL=drop", "[custom(f1)]",
+                                 "=#f2#*2", "A::b", "m()", ";", "{DataAtual}", "{CodUsuarioLogado}",
+                                 "[oItem(f3)]x", "0000-00-00", "2024-13-45", "Cor,FF00GG;Outra,00FF00", "ficha@x"};
+        const QList<Value> valores{Value(), Value::null(), Value(0), Value(-1), Value("0"), Value("abc"), Value(1e300),
+                                   Value(true), Value::list({1, "2"}), testutil::json("{\"valor\":\"3\",\"dados\":[1]}"),
+                                   Value("2024-02-03 10:00:00"), Value(";1;2;")};
+        const auto um = [&sorte](const auto &lista) { return lista.at(sorte.bounded(int(lista.size()))); };
+        const QStringList modos{"novo", "editar", "visualizar", "filtro"};
+        for (int rodada = 0; rodada < 60; ++rodada) {
+            Value campos = Value::list();
+            const int quantos = sorte.bounded(14);
+            for (int i = 0; i < quantos; ++i) {
+                Value c = campo(QString("f%1").arg(sorte.bounded(6)), um(tipos));
+                c.set("tipo", um(layouts));
+                c.set("coluna", sorte.bounded(3));
+                c.set("pai", sorte.bounded(3) ? QString() : QString("f%1").arg(sorte.bounded(8)));
+                c.set("paleta", sorte.bounded(3) ? QString() : QString("f%1").arg(sorte.bounded(8)));
+                c.set("propriedades", int(sorte.bounded(512)));
+                c.set("propriedadestipocampo", int(sorte.bounded(128)));
+                c.set("valorescombo", um(textos));
+                c.set("resultadoscombo", um(textos));
+                c.set("valordefault", um(textos));
+                c.set("validator", QString::number(sorte.bounded(10)));
+                c.set("relativeto", QString("f%1").arg(sorte.bounded(8)));
+                c.set("isfiltro", um(valores));
+                c.set("altura", sorte.bounded(3) ? 0 : int(sorte.bounded(200)));
+                c.set("permissaovisibility", sorte.bounded(2) ? "7" : "");
+                c.set("permissaovisibilitynot", int(sorte.bounded(2)));
+                c.set("evento", sorte.bounded(2) ? "change;click" : "");
+                c.set("funcaoevento", sorte.bounded(2) ? "A::b;C::d" : "x");
+                if (sorte.bounded(4) == 0)
+                    c.set("nomecampo", "ficha");
+                campos.append(c);
+            }
+            entra({definicao("ficha", campos)});
+            Value registro = Value::record();
+            for (int i = 0; i < 6; ++i)
+                registro.set(QString("f%1").arg(i), um(valores));
+            Custom *form = abre("ficha", um(modos), registro);
+            if (!form) {
+                // A build of only passed-over fields still starts its mode; anything else failed.
+                QFAIL(qPrintable(QString("round %1 did not start its mode").arg(rodada)));
+            }
+            form->getDadosFormulario();
+            form->setCampoValor("f1", um(valores), true, true);
+            form->pblLimpaCampos(true);
+            form->pblNovo();
+            QTest::qWait(1);
+            form->getDadosFormulario();
+            m_tela.reset();
+        }
+    }
+
+    void nomeNoFormularioAninhado()
+    {
+        // A nested form with a field of the outer field's name: lookups answer the outer form's own control.
+        const Value interno = definicao("interno", Value::list({campo("nome", "1")}), "{\"codform\":\"8\"}");
+        const Value externo = definicao("ficha", Value::list({campo("interno", "21"), campo("nome", "1")}));
+        entra({interno, externo});
+        Custom *form = abre("ficha", "filtro");
+        QVERIFY(form);
+        auto *filho = qobject_cast<Custom *>(form->getCampoUI("interno"));
+        QVERIFY(filho);
+        QTRY_VERIFY(filho->bCriado);
+        QVERIFY(form->getCampoUI("nome") != filho->getCampoUI("nome"));
+        QCOMPARE(form->getCampoUI("nome")->parentWidget()->objectName(), QString("nome_FormItem"));
+        QCOMPARE(form->getCampoUI("nome")->parentWidget()->parentWidget()->parentWidget(), form->mainForm());
+    }
+};
+
+QTEST_MAIN(TestCustom)
+#include "tst_custom.moc"
