@@ -133,7 +133,9 @@ private slots:
         QCOMPARE(resposta["mensagem"], Value("tudo bem?"));
         QCOMPARE(resposta["codusuario"].toText(), QString("57"));
 
-        QVERIFY(outro.waitForFinished(20000));
+        // The server lives in this process: it must go on relaying the receipt of his answer while he finishes.
+        QTRY_VERIFY_WITH_TIMEOUT(outro.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(outro.exitStatus(), QProcess::NormalExit);
         QCOMPARE(outro.exitCode(), 0);
         const QString fala = QString::fromUtf8(outro.readAllStandardOutput());
         QVERIFY2(fala.contains(u"recebida: olá, Caio\n") && fala.contains(u"confirmada\n"), qPrintable(fala));
