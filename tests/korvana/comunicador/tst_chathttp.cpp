@@ -38,11 +38,12 @@ class TestChatHttp : public TesteDoSocket
         return out;
     }
     // The transport of a session whose chat port is 8080, its requests sent to the test server.
-    void cria()
+    void cria(int reenvio = rapidos().reenvio)
     {
         // Keep-alives slower than the polls, which are what these tests follow.
         ChatSocket::Tempos tempos = rapidos();
         tempos.sinalizarConectado = 60000;
+        tempos.reenvio = reenvio;
         TesteDoSocket::cria(QStringLiteral("8080"), tempos);
         QVERIFY(socket->isHttp());
         socket->http()->setAddress(QStringLiteral("127.0.0.1"), server->httpPort());
@@ -90,6 +91,8 @@ private slots:
             socket->enviarToOperador(Value::record({{"tipo", "mensagem"}, {"mensagem", texto}}));
         QVERIFY(socket->urlLoaderLoading());
         QCOMPARE(socket->dataQueueSize(), 2);
+        // No poll while objects leave: it follows the reply that finds nothing more to send.
+        QVERIFY(!socket->timerObterObjetos()->isActive());
         QTRY_COMPARE(sessao->receivedOf("enviarToOperador").size(), size_t(3));
         QStringList textos;
         for (const Value &objeto : sessao->receivedOf("enviarToOperador"))
@@ -151,14 +154,28 @@ private slots:
     }
 
     // After a disconnection nothing more is sent: not a poll, not a retry, and a late reply starts nothing.
+    void silentAfterDisconnect_data()
+    {
+        QTest::addColumn<bool>("reenvio"); // a failed request waits to be sent again when the user disconnects
+        QTest::newRow("nothing under way") << false;
+        QTest::newRow("a retry waiting") << true;
+    }
     void silentAfterDisconnect()
     {
-        ChatSession *sessao = conecta();
+        QFETCH(bool, reenvio);
+        // Retries later than the close, so that one can wait past it.
+        cria(8 * rapidos().desconexao);
+        ChatSession *sessao = conectaEAguarda();
         QVERIFY(sessao);
         QTRY_VERIFY(!socket->urlLoaderLoading());
+        if (reenvio) {
+            server->failHttpRequests(1);
+            QTRY_COMPARE(socket->contErrosHttp(), 1);
+        }
         socket->pblDesconectar();
         QTRY_VERIFY(!online());
-        QTRY_COMPARE(tipos().last(), QString("desconectar"));
+        // The server is told unless the request under way failed: then `desconectar` waits behind it and is lost.
+        QTRY_COMPARE(tipos().last(), QString(reenvio ? "falha" : "desconectar"));
         const size_t depois = pedidos().size();
         QTest::qWait(3 * rapidos().obterObjetos + rapidos().reconexao);
         QCOMPARE(pedidos().size(), depois);

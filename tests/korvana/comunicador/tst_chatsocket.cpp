@@ -230,11 +230,16 @@ private slots:
         QVERIFY(app().navigator()->pushView(QStringLiteral("MenuView")));
         ChatSession *sessao = conecta();
         QVERIFY(sessao);
-        // What comes after the notice in the same object is not acted on.
+        // What comes after the notice is not acted on: the rest of its object, nor the next envelope of the same read.
+        const Value mensagem = json(R"({"tipo":"mensagem","idjanela":"acme_12_57@","codusuario":57})");
         Value objeto = marca(aviso.toLatin1().constData());
         objeto.set("onEnviadoFromOperador", true);
-        objeto.set("mensagem", json(R"({"tipo":"mensagem","idjanela":"acme_12_57@","codusuario":57})"));
+        objeto.set("mensagem", mensagem);
+        Value seguinte = marca("onEnviadoFromOperador");
+        seguinte.set("mensagem", mensagem.deepCopy());
+        server->glueNext(2);
         server->send(sessao, objeto);
+        server->send(sessao, seguinte);
         QTRY_VERIFY(!online());
         QCOMPARE(socket->reconectarOnError(), reconecta);
         QCOMPARE(socket->timerReconexao()->isActive(), reconecta);

@@ -150,6 +150,9 @@ private slots:
     void idsWithinOneMillisecond()
     {
         comSocket();
+        modelo().setJanelaAtiva(Janela);
+        QSignalSpy mostra(&modelo(), &Comunicacao::mostrarMensagem);
+        QSignalSpy digitando(&modelo(), &Comunicacao::mostrarDigitando);
         const quint32 antes = Comunicacao::idmensagemcount();
         modelo().enviarToOperador(daJanela("um"));
         modelo().enviarToOperador(daJanela("dois"));
@@ -159,7 +162,8 @@ private slots:
         QCOMPARE(socket->mensagens[0]["idmensagem"], Value(prefixo + QString::number(antes + 1) + "_flex"));
         QCOMPARE(socket->mensagens[1]["idmensagem"], Value(prefixo + QString::number(antes + 2) + "_flex"));
         QCOMPARE(Comunicacao::idmensagemcount(), antes + 3);
-        // The two messages went to the pending list as echoes of a conversation not on screen.
+        QCOMPARE(mostra.size(), 2);
+        QCOMPARE(digitando.size(), 0);
         QCOMPARE(modelo().mensagens(Janela).size(), 2);
     }
 
