@@ -394,7 +394,7 @@ private slots:
     }
 
     // A transport let go sends nothing more: a connection it was making is closed once it stands, one that was
-    // being disconnected still ends, and then the transport goes.
+    // being disconnected still ends on the server's answer, and then the transport goes.
     void droppedTransport_data()
     {
         QTest::addColumn<bool>("conectado"); // the connection stood and "desconectar" was under way
@@ -414,11 +414,18 @@ private slots:
             fms->pblConectar();
         }
         const size_t sinais = server->callsOf("sinalizarConectado").size();
+        QElapsedTimer relogio;
+        qint64 fechouEm = -1;
+        connect(&*server, &TestMediaServer::clientClosed, this, [&] { fechouEm = relogio.elapsed(); });
+        relogio.start();
         Chat::esvazia();
         QVERIFY(fms);
         QTRY_COMPARE(aceito.size(), 1);
         QTRY_COMPARE(fechado.size(), 1);
         QTRY_VERIFY(!fms);
+        // The disconnection under way still waits for the server's answer.
+        if (conectado)
+            QVERIFY2(fechouEm >= Fechamento * 9 / 10, qPrintable(QString::number(fechouEm)));
         QVERIFY(!online());
         QTest::qWait(Reconexao * 2);
         QCOMPARE(aceito.size(), 1);
