@@ -38,7 +38,7 @@ namespace {
 constexpr int KeepAlive = 150;
 constexpr int Reconexao = 300;
 constexpr int Fechamento = 50;
-constexpr int SemResposta = 400;
+constexpr int SemResposta = 1500;
 
 // What the session's operator and company are as the chat server gets them (the profile of tst_chatutil.h).
 const QByteArray Operador = R"({"sigla":"acme","codusuario":"12","nome":"Ana Souza","codgrupo":3,"depart":"Suporte",)"
@@ -261,6 +261,9 @@ private slots:
         fms->pblConectar();
         QTRY_VERIFY(server->callsOf("sinalizarConectado").size() >= 3);
         QVERIFY2(relogio.elapsed() >= 3 * KeepAlive * 9 / 10, qPrintable(QString::number(relogio.elapsed())));
+        // Nor further apart: timing on a loaded machine cannot show that, the running timer's interval can.
+        QVERIFY(fms->timerSinalizarConectado()->isActive());
+        QCOMPARE(fms->timerSinalizarConectado()->interval(), KeepAlive);
         const auto sinais = server->callsOf("sinalizarConectado");
         QCOMPARE(sinais.front().arguments.size(), size_t(0));
 
@@ -302,14 +305,16 @@ private slots:
     {
         QTest::addColumn<QString>("resposta");
         QTest::addColumn<int>("fechaDepois"); // at the soonest, ms
-        QTest::newRow("answered") << "answer" << Fechamento;
-        QTest::newRow("fault") << "fault" << 0;
-        QTest::newRow("unanswered") << "none" << SemResposta;
+        QTest::addColumn<bool>("semEsperar"); // closed before the wait for an answer is over
+        QTest::newRow("answered") << "answer" << Fechamento << true;
+        QTest::newRow("fault") << "fault" << 0 << true;
+        QTest::newRow("unanswered") << "none" << SemResposta << false;
     }
     void disconnect()
     {
         QFETCH(QString, resposta);
         QFETCH(int, fechaDepois);
+        QFETCH(bool, semEsperar);
         server->setCallHandler("desconectar", [resposta](MediaServerClient &, const std::vector<Value> &) {
             return TestMediaServer::Reply{resposta == "fault", Value::null(), resposta == "none"};
         });
@@ -326,6 +331,8 @@ private slots:
         QVERIFY(server->callsOf("desconectar")[0].transactionId > 0);
         QTRY_VERIFY(!online());
         QVERIFY2(relogio.elapsed() >= fechaDepois * 9 / 10, qPrintable(QString::number(relogio.elapsed())));
+        if (semEsperar)
+            QVERIFY2(relogio.elapsed() < SemResposta, qPrintable(QString::number(relogio.elapsed())));
         QVERIFY(!fms->conexaoConnected());
         QTRY_COMPARE(fechou.size(), 1);
         QTest::qWait(Reconexao * 2);
@@ -387,7 +394,7 @@ private slots:
     }
 
     // A transport let go sends nothing more: a connection it was making is closed once it stands, one that was
-    // being disconnected still ends, and then the transport goes.
+    // being disconnected still ends on the server's answer, and then the transport goes.
     void droppedTransport_data()
     {
         QTest::addColumn<bool>("conectado"); // the connection stood and "desconectar" was under way
@@ -407,11 +414,18 @@ private slots:
             fms->pblConectar();
         }
         const size_t sinais = server->callsOf("sinalizarConectado").size();
+        QElapsedTimer relogio;
+        qint64 fechouEm = -1;
+        connect(&*server, &TestMediaServer::clientClosed, this, [&] { fechouEm = relogio.elapsed(); });
+        relogio.start();
         Chat::esvazia();
         QVERIFY(fms);
         QTRY_COMPARE(aceito.size(), 1);
         QTRY_COMPARE(fechado.size(), 1);
         QTRY_VERIFY(!fms);
+        // The disconnection under way still waits for the server's answer.
+        if (conectado)
+            QVERIFY2(fechouEm >= Fechamento * 9 / 10, qPrintable(QString::number(fechouEm)));
         QVERIFY(!online());
         QTest::qWait(Reconexao * 2);
         QCOMPARE(aceito.size(), 1);
