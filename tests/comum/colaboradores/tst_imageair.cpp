@@ -148,6 +148,19 @@ private slots:
         QCOMPARE(falhou.size(), 0);
         QCOMPARE(foto.source(), prefixo() + "ana.png");
     }
+
+    // A control that goes away while its photo is on the way reports nothing more.
+    void goneWhileLoading()
+    {
+        auto *foto = new ImageAir;
+        int falhas = 0;
+        connect(foto, &ImageAir::ioError, this, [&falhas] { ++falhas; });
+        foto->setFotoColaboradorPequena("7");
+        QVERIFY(foto->carregando());
+        delete foto;
+        QTest::qWait(30);
+        QCOMPARE(falhas, 0);
+    }
 };
 
 QTEST_MAIN(TestImageAir)
