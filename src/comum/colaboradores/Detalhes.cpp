@@ -95,14 +95,15 @@ void Detalhes::locLimpaCampos()
 
 void Detalhes::lclCarregaDetalhes()
 {
+    const quint64 pedido = ++m_pedido;
     locLimpaCampos();
     if (!oItem.isRecord() || oItem[u"codusuario"].isNullish())
         return;
     QPointer<Detalhes> painel(this);
     AMF::send(
         this, QStringLiteral("perfil"), QStringLiteral("getAmigosDetalhes"),
-        [painel](const Value &data) {
-            if (painel && donoVivo(painel))
+        [painel, pedido](const Value &data) {
+            if (painel && donoVivo(painel) && pedido == painel->m_pedido)
                 painel->lisGetDetalhes(data);
         },
         Value::record({{QStringLiteral("codperfil"), oItem[u"codusuario"].toText()},

@@ -30,7 +30,8 @@ public:
     // The details record of the last reply; null before one came.
     platform::Value detalhesAmigoObj = platform::Value::null();
 
-    // Empties the texts, then asks the server for the details of oItem; without a co-worker nothing is asked.
+    // Empties the texts, then asks the server for the details of oItem; without a co-worker nothing is asked. Only
+    // the reply to the latest call fills the panel.
     void lclCarregaDetalhes();
     // Takes over a details reply.
     void lisGetDetalhes(const platform::Value &detalhes);
@@ -54,6 +55,8 @@ private:
     QLabel *m_cidade;
     QLabel *m_comoSou;
     telefone::CallNumber *m_callNumber;
+    // Numbers each lclCarregaDetalhes(), so that the reply for an earlier co-worker does not overwrite a later one.
+    quint64 m_pedido = 0;
 };
 
 } // namespace comum::colaboradores

@@ -41,8 +41,11 @@ ImageAir::ImageAir(QWidget *parent)
 
 ImageAir::~ImageAir()
 {
-    if (m_resposta)
-        m_resposta->abort();
+    // A fetch cut short by the control going away reports nothing: no ioError from a control being destroyed.
+    if (QNetworkReply *resposta = m_resposta) {
+        m_resposta = nullptr;
+        resposta->abort();
+    }
 }
 
 void ImageAir::loadFromObject(const Value &foto)

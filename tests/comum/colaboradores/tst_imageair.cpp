@@ -4,7 +4,9 @@
 #include "support/ValueTestUtils.h"
 #include "testgateway/LoopbackHttpServer.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QtTest/QtTest>
 
 using comum::Imagens;
@@ -25,6 +27,7 @@ class TestImageAir : public QObject
     testutil::LoopbackHttpServer servidor;
     QStringList pedidos;
     QByteArray png;
+    QByteArray enorme; // a real picture, far larger than any photo
 
     QString prefixo() const { return QStringLiteral("http://127.0.0.1:%1/p/").arg(servidor.port()); }
 
@@ -34,10 +37,18 @@ private slots:
         QFile arquivo(QStringLiteral(KORVANA_SOURCE_DIR "/tools/testgateway/demo/fotos/ana.png"));
         QVERIFY(arquivo.open(QIODevice::ReadOnly));
         png = arquivo.readAll();
+        QImage grande(1800, 1800, QImage::Format_RGB32);
+        grande.fill(Qt::gray);
+        QBuffer saida(&enorme);
+        saida.open(QIODevice::WriteOnly);
+        QVERIFY(grande.save(&saida, "PNG", 100)); // stored without compression
+        QVERIFY(enorme.size() > 9 * 1024 * 1024);
         servidor.setHandler([this](const HttpRequest &pedido) {
             pedidos << pedido.path;
             if (pedido.path == u"/p/min_ana.png" || pedido.path == u"/p/ana.png")
                 return HttpAnswer{200, "image/png", png};
+            if (pedido.path == u"/p/enorme.png")
+                return HttpAnswer{200, "image/png", enorme};
             if (pedido.path == u"/p/estragada.png")
                 return HttpAnswer{200, "image/png", "não é uma imagem"};
             return HttpAnswer{404, "text/plain", "nada"};
@@ -53,7 +64,7 @@ private slots:
         const std::pair<int, const char *> fotos[] = {{7, "ana.png"},     {8, "sumiu.png"},
                                                       {9, "estragada.png"}, {20, "../p/ana.png"},
                                                       {21, "a/b.png"},     {22, "http://elsewhere/x.png"},
-                                                      {23, "file:x.png"},  {24, ".."}};
+                                                      {23, "file:x.png"},  {24, ".."}, {25, "enorme.png"}};
         for (const auto &[codigo, foto] : fotos)
             colaboradores.append(Value::record({{"codusuario", codigo}, {"foto", foto}}));
         sessao->aUserLogged = Value::record({{"colaboradores", colaboradores}});
@@ -83,6 +94,7 @@ private slots:
         QTest::addColumn<QString>("codigo");
         QTest::newRow("not found") << "8";
         QTest::newRow("not a picture") << "9";
+        QTest::newRow("a picture far too large") << "25";
     }
     // A photo that cannot be loaded ends with the small unavailable picture and one ioError.
     void fails()
@@ -147,6 +159,19 @@ private slots:
         QCOMPARE(pronto.size(), 1);
         QCOMPARE(falhou.size(), 0);
         QCOMPARE(foto.source(), prefixo() + "ana.png");
+    }
+
+    // A control that goes away while its photo is on the way reports nothing more.
+    void goneWhileLoading()
+    {
+        auto *foto = new ImageAir;
+        int falhas = 0;
+        connect(foto, &ImageAir::ioError, this, [&falhas] { ++falhas; });
+        foto->setFotoColaboradorPequena("7");
+        QVERIFY(foto->carregando());
+        delete foto;
+        QTest::qWait(30);
+        QCOMPARE(falhas, 0);
     }
 };
 

@@ -203,6 +203,39 @@ private slots:
         QCOMPARE(painel->detalhesAmigoObj["codusuario"].toText(), QString("40"));
     }
 
+    // Two presses whose replies come back in reverse order, and a press without a co-worker after one with: the
+    // panel shows the latest press's co-worker, or stays empty.
+    void detailsOnlyTheLatestReply()
+    {
+        servidor();
+        gw.on("perfil.getAmigosDetalhes", [](const Value &pedido) {
+            const QString codigo = pedido["codperfil"].toText();
+            return GatewayReply::success(Value::record({{"codusuario", codigo}, {"apelido", "apelido " + codigo}}))
+                .delayed(codigo == "12" ? 150 : 10);
+        });
+        Seleciona *selecao = novo();
+        Component *campo = selecao->cbColaborador();
+        campo->btnInformacao()->setMinIntervalClick(0);
+        comum::colaboradores::Detalhes *painel = campo->popColaborador();
+        selecao->setColaborador(12);
+        QTRY_VERIFY(campo->oItem.isRecord());
+        campo->btnInformacao()->click();
+        selecao->setColaborador(40);
+        QTRY_VERIFY(campo->oItem.isRecord());
+        campo->btnInformacao()->click();
+        QTRY_COMPARE(painel->lblApelido()->text(), QString("apelido 40"));
+        espera();
+        QCOMPARE(painel->lblApelido()->text(), QString("apelido 40"));
+        QCOMPARE(painel->detalhesAmigoObj["codusuario"].toText(), QString("40"));
+
+        campo->btnInformacao()->click();
+        selecao->setColaborador(0);
+        campo->btnInformacao()->click();
+        espera();
+        QCOMPARE(painel->lblApelido()->text(), QString(""));
+        QCOMPARE(gw.requestsTo("perfil.getAmigosDetalhes").size(), 3);
+    }
+
     void filterChoices_data()
     {
         QTest::addColumn<bool>("nenhumDe");

@@ -303,6 +303,20 @@ private slots:
         QVERIFY(comum::unidade::Lista::unidadeEstaCarregada(0, "getUnidadesAtivas"));
     }
 
+    // A reply that comes after another profile was installed is not stored: the new user's session holds neither
+    // that list nor its mark, and asks for its own.
+    void replyAfterAnotherProfile()
+    {
+        gw.on("unidades.getUnidadesAtivas", [](const Value &) { return GatewayReply::success(json(Ativas)).delayed(80); });
+        ComboBox *picker = novo();
+        picker->mostrarTodasUnidades = true;
+        picker->pblMostraComponente();
+        app().aUserLogged = json(R"({"codusuario": "52", "apelido": "Rui", "unidades": []})");
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        QVERIFY(perfil()["unidadesativas"].isAbsent());
+        QVERIFY(!comum::unidade::Lista::unidadeEstaCarregada(0, "getUnidadesAtivas"));
+    }
+
     void checkList_data()
     {
         QTest::addColumn<QByteArray>("unidades");
