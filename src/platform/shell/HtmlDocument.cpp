@@ -2,8 +2,13 @@
 
 #include "platform/wire/RichText.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QTextObjectInterface>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFragment>
@@ -15,8 +20,9 @@ namespace platform {
 
 namespace {
 
-// A data: picture larger than this is not shown.
+// A data: picture larger than this, in bytes or once decoded in pixels, is not shown.
 constexpr qsizetype MaxImageBytes = 8 * 1024 * 1024;
+constexpr qint64 MaxImagePixels = qint64(4096) * 4096;
 
 bool isDataAddress(const QString &address)
 {
@@ -25,11 +31,61 @@ bool isDataAddress(const QString &address)
 
 } // namespace
 
+// Lays out and draws the page's pictures in place of the toolkit's own handler, which reads a picture from the
+// device's files itself when the document has none for its name. Here a picture is the document's data: image for
+// that name or nothing.
+class HtmlDocumentPictures : public QObject, public QTextObjectInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument *doc, int posInDocument, const QTextFormat &format) override
+    {
+        Q_UNUSED(posInDocument)
+        const QTextImageFormat image = format.toImageFormat();
+        const bool hasWidth = image.hasProperty(QTextFormat::ImageWidth);
+        const bool hasHeight = image.hasProperty(QTextFormat::ImageHeight);
+        if (hasWidth && hasHeight)
+            return QSizeF(image.width(), image.height());
+        const QSizeF own = picture(doc, image).size();
+        if (own.isEmpty())
+            return QSizeF(hasWidth ? image.width() : 0, hasHeight ? image.height() : 0);
+        if (hasWidth)
+            return QSizeF(image.width(), image.width() * own.height() / own.width());
+        if (hasHeight)
+            return QSizeF(image.height() * own.width() / own.height(), image.height());
+        return own;
+    }
+
+    void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *doc, int posInDocument,
+                    const QTextFormat &format) override
+    {
+        Q_UNUSED(posInDocument)
+        const QImage image = picture(doc, format.toImageFormat());
+        if (!image.isNull())
+            painter->drawImage(rect, image);
+    }
+
+private:
+    static QImage picture(QTextDocument *doc, const QTextImageFormat &format)
+    {
+        const QString name = format.name();
+        if (!isDataAddress(name))
+            return {};
+        return doc->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+    }
+};
+
 HtmlDocument::HtmlDocument(QObject *parent)
     : QTextDocument(parent)
+    , m_pictures(new HtmlDocumentPictures(this))
 {
     // Relative addresses resolve against nothing, and nothing is looked up in folders.
     setBaseUrl(QUrl());
+    documentLayout()->registerHandler(QTextFormat::ImageObject, m_pictures);
 }
 
 HtmlDocument::LinkAction HtmlDocument::linkAction(const QString &href)
@@ -62,14 +118,24 @@ QImage HtmlDocument::dataImage(const QUrl &address)
     if (!header.startsWith(QLatin1String("image/")))
         return {};
     const QByteArray payload = QByteArray::fromPercentEncoding(text.mid(comma + 1).toLatin1());
-    const QByteArray bytes = header.endsWith(QLatin1String(";base64")) ? QByteArray::fromBase64(payload) : payload;
+    QByteArray bytes = header.endsWith(QLatin1String(";base64")) ? QByteArray::fromBase64(payload) : payload;
     if (bytes.isEmpty() || bytes.size() > MaxImageBytes)
         return {};
-    return QImage::fromData(bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The size a picture says it has is read before any of it is decoded.
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > MaxImagePixels)
+        return {};
+    return reader.read();
 }
 
 void HtmlDocument::setPage(const QString &html)
 {
+    // The pictures of the page before go with it; a layout set on the document since also draws only data: pictures.
+    clear();
+    documentLayout()->registerHandler(QTextFormat::ImageObject, m_pictures);
     setHtml(html);
 
     // Links that may not be followed, and images that are not data: pictures, found first and changed after, from
@@ -114,7 +180,13 @@ QVariant HtmlDocument::loadResource(int type, const QUrl &name)
     if (type != QTextDocument::ImageResource)
         return {};
     const QImage image = dataImage(name);
-    return image.isNull() ? QVariant() : QVariant(image);
+    if (image.isNull())
+        return {};
+    // Decoded once: the document answers from its resources after this.
+    addResource(type, name, image);
+    return image;
 }
 
 } // namespace platform
+
+#include "HtmlDocument.moc"
