@@ -163,6 +163,10 @@ void HtmlDocument::setPage(const QString &html)
         QTextCharFormat format = cursor.charFormat();
         format.clearProperty(QTextFormat::AnchorHref);
         format.setAnchor(!format.anchorNames().isEmpty());
+        // Nor does it look like a link any more: the colour and underline the import gives links go.
+        format.clearProperty(QTextFormat::ForegroundBrush);
+        format.clearProperty(QTextFormat::TextUnderlineStyle);
+        format.clearProperty(QTextFormat::FontUnderline);
         cursor.setCharFormat(format);
     }
     for (auto it = unpictured.rbegin(); it != unpictured.rend(); ++it) {

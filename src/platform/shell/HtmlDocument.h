@@ -14,8 +14,8 @@ class HtmlDocumentPictures;
 // page would fetch is refused: loadResource() gives images of data: addresses only, and no style sheet, remote or
 // local file (file:, qrc:, relative, http ...). After the import, setPage() leaves only links that linkAction() lets
 // be followed (an anchor of the page itself, an http or https address): every other link keeps its text and loses
-// its address; and an image whose address is not a data: image goes from the page. Pictures are laid out and drawn
-// by the document's own handler, which reads no file: a picture is a data: image or nothing.
+// its address and its link look; and an image whose address is not a data: image goes from the page. Pictures are
+// laid out and drawn by the document's own handler, which reads no file: a picture is a data: image or nothing.
 class HtmlDocument : public QTextDocument
 {
 public:

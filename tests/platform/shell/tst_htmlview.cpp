@@ -268,6 +268,12 @@ private slots:
         QCOMPARE(abertos.at(0).at(0).toUrl(), QUrl("https://acme.example/doc"));
         toca("js");
         QCOMPARE(abertos.size(), 1);
+        // A dead link does not look like one.
+        const QTextCursor morto = view.document()->find("js");
+        QTextCursor dentro(view.document());
+        dentro.setPosition(morto.selectionStart() + 1);
+        QVERIFY(!dentro.charFormat().fontUnderline());
+        QVERIFY(!dentro.charFormat().hasProperty(QTextFormat::ForegroundBrush));
         QCOMPARE(view.toHtml(), antes);
         QCOMPARE(view.verticalScrollBar()->value(), 0);
         toca("fim");
