@@ -85,6 +85,8 @@ HtmlDocument::HtmlDocument(QObject *parent)
 {
     // Relative addresses resolve against nothing, and nothing is looked up in folders.
     setBaseUrl(QUrl());
+    // A provider of the document's own comes before the application's: what loadResource() refuses stays refused.
+    setResourceProvider([](const QUrl &) { return QVariant(); });
     documentLayout()->registerHandler(QTextFormat::ImageObject, m_pictures);
 }
 

@@ -192,6 +192,9 @@ private slots:
             ? "<table background='" + arquivo + "'><tr><td background='segredo.png'>x</td></tr></table>"
             : "<p>a<img src='" + src + "'" + tamanho + ">b</p><p><img src='" + pixel() + "'></p>";
 
+        // Nor does an application-wide provider of resources answer for the page.
+        QTextDocument::setDefaultResourceProvider([](const QUrl &) { return QVariant(QImage(4, 4, QImage::Format_RGB32)); });
+        const auto semProvedor = qScopeGuard([] { QTextDocument::setDefaultResourceProvider({}); });
         HtmlView view;
         view.resize(320, 480);
         view.show();
