@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextFragment>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,41 @@ constexpr qint64 MaxImagePixels = qint64(4096) * 4096;
 bool isDataAddress(const QString &address)
 {
     return address.trimmed().startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
+}
+
+// Laying out a table inside a table costs the toolkit about twice the inner one, so a page of tables nested deeper
+// than this would hold the app for seconds to hours; such a page is not shown.
+constexpr int MaxTableNesting = 10;
+
+// How deep the page nests its tables, from its tags as written (comments left out; a table left open counts until
+// the end).
+int tableNesting(const QString &html)
+{
+    static const QLatin1String table("table");
+    int depth = 0;
+    int deepest = 0;
+    for (qsizetype i = html.indexOf(u'<'); i >= 0; i = html.indexOf(u'<', i + 1)) {
+        if (QStringView(html).sliced(i).startsWith(QLatin1String("<!--"))) {
+            const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
+            if (end < 0)
+                break;
+            i = end;
+            continue;
+        }
+        qsizetype at = i + 1;
+        const bool closing = at < html.size() && html.at(at) == u'/';
+        if (closing)
+            ++at;
+        if (html.size() - at < table.size()
+            || QStringView(html).sliced(at, table.size()).compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        at += table.size();
+        if (at < html.size() && (html.at(at).isLetterOrNumber() || html.at(at) == u'-' || html.at(at) == u':'))
+            continue;
+        depth = closing ? std::max(0, depth - 1) : depth + 1;
+        deepest = std::max(deepest, depth);
+    }
+    return deepest;
 }
 
 } // namespace
@@ -138,6 +174,8 @@ void HtmlDocument::setPage(const QString &html)
     // The pictures of the page before go with it; a layout set on the document since also draws only data: pictures.
     clear();
     documentLayout()->registerHandler(QTextFormat::ImageObject, m_pictures);
+    if (tableNesting(html) > MaxTableNesting)
+        return;
     setHtml(html);
 
     // Links that may not be followed, and images that are not data: pictures, found first and changed after, from

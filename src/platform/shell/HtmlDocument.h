@@ -15,7 +15,8 @@ class HtmlDocumentPictures;
 // local file (file:, qrc:, relative, http ...). After the import, setPage() leaves only links that linkAction() lets
 // be followed (an anchor of the page itself, an http or https address): every other link keeps its text and loses
 // its address and its link look; and an image whose address is not a data: image goes from the page. Pictures are
-// laid out and drawn by the document's own handler, which reads no file: a picture is a data: image or nothing.
+// laid out and drawn by the document's own handler, which reads no file: a picture is a data: image or nothing. A
+// page whose tables nest deeper than ten is not shown (the document stays empty): laying it out would hold the app.
 class HtmlDocument : public QTextDocument
 {
 public:

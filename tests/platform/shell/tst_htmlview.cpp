@@ -120,6 +120,14 @@ private slots:
                "<iframe src='http://evil.example/'></iframe><object data='file:///etc/passwd'></object>"
                "<form action='http://evil.example/'><input name='x'></form></body></html>"
             << "texto" << QStringList{"alert", "passwd"} << QStringList{} << 0;
+        const auto tabelas = [](int n) {
+            return QString("<table><tr><td>").repeated(n) + "FUNDO" + QString("</td></tr></table>").repeated(n);
+        };
+        QTest::newRow("tables nested ten deep show") << "<p>antes</p>" + tabelas(10) << "FUNDO" << QStringList{}
+                                                     << QStringList{} << 0;
+        QTest::newRow("tables nested deeper do not")
+            << "<!-- <table></table> --><p>antes</p><TABLE><tr><td>" + tabelas(10) + "</td></tr></table>" << ""
+            << QStringList{"FUNDO", "antes"} << QStringList{} << 0;
     }
     void hostilePages()
     {
