@@ -330,13 +330,14 @@ private slots:
         QCOMPARE(korvana::conhecimento::LinhaAlternada::fundo(0), QColor(Qt::white));
         QCOMPARE(korvana::conhecimento::LinhaAlternada::fundo(1), QColor(0xEC, 0xF0, 0xF1));
         QCOMPARE(korvana::conhecimento::LinhaAlternada::fundo(2), QColor(Qt::white));
-        // Drawn so: the second row's ground is the grey.
-        QTest::qWait(50);
-        const QImage imagem = lista("list")->viewport()->grab().toImage();
-        const QRect segunda = lista("list")->visualRect(lista("list")->model()->index(1, 0));
-        QCOMPARE(QColor(imagem.pixel(segunda.right() - 2, segunda.top() + 2)), QColor(0xEC, 0xF0, 0xF1));
-        const QRect primeira = lista("list")->visualRect(lista("list")->model()->index(0, 0));
-        QCOMPARE(QColor(imagem.pixel(primeira.right() - 2, primeira.top() + 2)), QColor(Qt::white));
+        // Drawn so: the second row's ground is the grey (once the list has settled at the window's size).
+        const auto chao = [this](int linha) {
+            const QImage imagem = lista("list")->viewport()->grab().toImage();
+            const QRect area = lista("list")->visualRect(lista("list")->model()->index(linha, 0));
+            return QColor(imagem.pixel(area.right() - 2, area.top() + 2));
+        };
+        QTRY_COMPARE(chao(1), QColor(0xEC, 0xF0, 0xF1));
+        QCOMPARE(chao(0), QColor(Qt::white));
 
         responde("conhecimento.getPerguntasRespostas", R"({"items": {"vazio": true}})");
         QVERIFY(nav()->pushView("GestaoCPerguntasRespostas", json(R"({"conteudo": "35"})")));
