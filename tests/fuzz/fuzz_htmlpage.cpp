@@ -1,8 +1,11 @@
-// Loading arbitrary text as a server page: whatever the page holds, the document keeps no link that may not be
-// followed and no picture but data: ones, and its loader answers nothing but data: pictures.
+// Loading arbitrary text as a server page, laid out and drawn: whatever the page holds, the document keeps no link
+// that may not be followed and no picture but data: ones, and its loader answers nothing but data: pictures.
 #include "platform/shell/HtmlDocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QTextBlock>
 #include <QTextFragment>
@@ -44,7 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     application();
     const QString html = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     Page page;
+    page.setTextWidth(320);
     page.setPage(html);
+    // Laid out and drawn as the view would, pictures and all.
+    const QSizeF laidOut = page.documentLayout()->documentSize();
+    QImage canvas(320, 480, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        page.drawContents(&painter, QRectF(QPointF(0, 0), laidOut.boundedTo(QSizeF(320, 4800))));
+    }
     for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();

@@ -7,12 +7,16 @@
 
 namespace platform {
 
+class HtmlDocumentPictures;
+
 // A document for an HTML page that comes from the server (a knowledge item written as a page). The page is read by
 // the toolkit's HTML import, which runs nothing: scripts are not executed and their text is not shown. What the
 // page would fetch is refused: loadResource() gives images of data: addresses only, and no style sheet, remote or
 // local file (file:, qrc:, relative, http ...). After the import, setPage() leaves only links that linkAction() lets
 // be followed (an anchor of the page itself, an http or https address): every other link keeps its text and loses
-// its address; and an image whose address is not a data: image goes from the page.
+// its address and its link look; and an image whose address is not a data: image goes from the page. Pictures are
+// laid out and drawn by the document's own handler, which reads no file: a picture is a data: image or nothing. A
+// page whose tables nest deeper than ten is not shown (the document stays empty): laying it out would hold the app.
 class HtmlDocument : public QTextDocument
 {
 public:
@@ -35,6 +39,9 @@ public:
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    HtmlDocumentPictures *m_pictures;
 };
 
 } // namespace platform

@@ -206,6 +206,12 @@ private slots:
         foto("alerts");
         tocaLinha("listTarefas", linhaCom("listTarefas", "codigo", "5201"));
         QCOMPARE(topo(), QString("GestaoCInformacaoView"));
+        // Back on the alerts: the ones it was opened with, ready for another tap or pull.
+        volta();
+        QCOMPARE(topo(), QString("GestaoCAlertas"));
+        QCOMPARE(parte<platform::RecordList>("listTarefas")->count(), 3);
+        QVERIFY(parte<QWidget>("vExterno")->isEnabled());
+        QVERIFY(parte<QWidget>("bi")->isHidden());
     }
 
     void forum()
@@ -256,6 +262,12 @@ private slots:
         QCOMPARE(primeira["texto"], Value("Conto com a escala &lt;b&gt;até sexta&lt;/b&gt;."));
         QCOMPARE(parte<platform::RichLabel>("lblContador")->text(), QString("Mostrando <b>1 - 25</b> de <b>41</b>"));
         foto("replied");
+        // Back on the topics: the whole list again, ready for another search.
+        volta();
+        QCOMPARE(topo(), QString("ForumView"));
+        QCOMPARE(parte<platform::RecordList>("forumList")->count(), 5);
+        QVERIFY(parte<QWidget>("vExterno")->isEnabled());
+        QVERIFY(parte<controls::TextInput>("searchTxt")->text().isEmpty());
     }
 };
 

@@ -228,6 +228,13 @@ private slots:
         QCOMPARE(lista("forumItemsList")->count(), 40);
         QCOMPARE(parte<platform::RichLabel>("lblContador")->text(),
                  QString("Mostrando <b>1 - 40</b> de <b>40</b>"));
+
+        // The counting line's first word is the catalogue's, in the user's language; "de" is the same in all.
+        const QString antes = app().idioma;
+        app().idioma = QStringLiteral("en_US");
+        const QString emIngles = ForumItemsView::contador(40, Value(40));
+        app().idioma = antes;
+        QCOMPARE(emIngles, QString("Showing <b>1 - 40</b> de <b>40</b>"));
     }
 
     // From a notification, with the code alone; an empty first page shows the notice, and a tap on it brings the

@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFragment>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest/QtTest>
 
 using platform::HtmlDocument;
@@ -111,6 +113,21 @@ private slots:
             << "<style>p { background-image: url(file:///etc/x.png) }</style>"
                "<table background='http://evil.example/b.png'><tr><td>celula</td></tr></table><p>texto</p>"
             << "celula" << QStringList{} << QStringList{} << 0;
+        QTest::newRow("event attributes, refresh, frames and forms")
+            << "<html><head><meta http-equiv='refresh' content='0; url=file:///etc/passwd'>"
+               "<link rel='stylesheet' href='file:///etc/x.css'><style>@import url(http://evil.example/x.css);</style>"
+               "</head><body onload='alert(1)'><p onclick='alert(2)' onmouseover='alert(3)'>texto</p>"
+               "<iframe src='http://evil.example/'></iframe><object data='file:///etc/passwd'></object>"
+               "<form action='http://evil.example/'><input name='x'></form></body></html>"
+            << "texto" << QStringList{"alert", "passwd"} << QStringList{} << 0;
+        const auto tabelas = [](int n) {
+            return QString("<table><tr><td>").repeated(n) + "FUNDO" + QString("</td></tr></table>").repeated(n);
+        };
+        QTest::newRow("tables nested ten deep show") << "<p>antes</p>" + tabelas(10) << "FUNDO" << QStringList{}
+                                                     << QStringList{} << 0;
+        QTest::newRow("tables nested deeper do not")
+            << "<!-- <table></table> --><p>antes</p><TABLE><tr><td>" + tabelas(10) + "</td></tr></table>" << ""
+            << QStringList{"FUNDO", "antes"} << QStringList{} << 0;
     }
     void hostilePages()
     {
@@ -153,6 +170,51 @@ private slots:
         QVERIFY(view.source().isEmpty());
     }
 
+    // A picture named by a path or a file: address is never read from the device, neither while the page is laid out
+    // nor when it is drawn (the toolkit's own picture loading would read a file its loader refused).
+    void localPicturesAreNotRead_data()
+    {
+        QTest::addColumn<QString>("src");
+        QTest::addColumn<QString>("tamanho");
+        QTest::newRow("absolute path") << "$DIR/segredo.png" << "";
+        QTest::newRow("absolute path, sized") << "$DIR/segredo.png" << " width=10 height=10";
+        QTest::newRow("file: address") << "file://$DIR/segredo.png" << "";
+        QTest::newRow("relative path") << "segredo.png" << "";
+        QTest::newRow("background") << "" << "";
+    }
+    void localPicturesAreNotRead()
+    {
+        QFETCH(QString, src);
+        QFETCH(QString, tamanho);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        QImage segredo(4, 4, QImage::Format_RGB32);
+        segredo.fill(Qt::blue);
+        const QString arquivo = pasta.filePath("segredo.png");
+        QVERIFY(segredo.save(arquivo, "PNG"));
+        const QString antes = QDir::currentPath();
+        QDir::setCurrent(pasta.path());
+        const auto volta = qScopeGuard([&antes] { QDir::setCurrent(antes); });
+        src.replace("$DIR", pasta.path());
+        const QString html = src.isEmpty()
+            ? "<table background='" + arquivo + "'><tr><td background='segredo.png'>x</td></tr></table>"
+            : "<p>a<img src='" + src + "'" + tamanho + ">b</p><p><img src='" + pixel() + "'></p>";
+
+        // Nor does an application-wide provider of resources answer for the page.
+        QTextDocument::setDefaultResourceProvider([](const QUrl &) { return QVariant(QImage(4, 4, QImage::Format_RGB32)); });
+        const auto semProvedor = qScopeGuard([] { QTextDocument::setDefaultResourceProvider({}); });
+        HtmlView view;
+        view.resize(320, 480);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setPage(html);
+        view.document()->documentLayout()->documentSize();
+        view.viewport()->repaint();
+        // Whatever was read of a file stays cached in the document under its name.
+        for (const QUrl &nome : {QUrl(src), QUrl::fromLocalFile(arquivo), QUrl(arquivo), QUrl("segredo.png")})
+            QVERIFY2(!view.document()->resource(QTextDocument::ImageResource, nome).isValid(), qPrintable(nome.toString()));
+    }
+
     // Which links do what; and the loader answers pictures of data: addresses only.
     void linkActionsAndLoads_data()
     {
@@ -177,6 +239,15 @@ private slots:
         QVERIFY(HtmlDocument::dataImage(QUrl(pixel())).size() == QSize(2, 2));
         QVERIFY(HtmlDocument::dataImage(QUrl("data:text/plain;base64,aGVsbG8=")).isNull());
         QVERIFY(HtmlDocument::dataImage(QUrl("file:///etc/passwd")).isNull());
+        // A small file that decodes into a huge picture is not decoded.
+        QImage enorme(4100, 4100, QImage::Format_Mono);
+        enorme.fill(0);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(enorme.save(&buffer, "PNG"));
+        QVERIFY(bytes.size() < 100000);
+        QVERIFY(HtmlDocument::dataImage(QUrl("data:image/png;base64," + QString::fromLatin1(bytes.toBase64()))).isNull());
     }
 
     // A tap on a web link hands it to the caller and the page stays; an anchor link scrolls; the view loads no
@@ -208,6 +279,12 @@ private slots:
         QCOMPARE(abertos.at(0).at(0).toUrl(), QUrl("https://acme.example/doc"));
         toca("js");
         QCOMPARE(abertos.size(), 1);
+        // A dead link does not look like one.
+        const QTextCursor morto = view.document()->find("js");
+        QTextCursor dentro(view.document());
+        dentro.setPosition(morto.selectionStart() + 1);
+        QVERIFY(!dentro.charFormat().fontUnderline());
+        QVERIFY(!dentro.charFormat().hasProperty(QTextFormat::ForegroundBrush));
         QCOMPARE(view.toHtml(), antes);
         QCOMPARE(view.verticalScrollBar()->value(), 0);
         toca("fim");
