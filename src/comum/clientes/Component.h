@@ -12,18 +12,9 @@ class TextInput;
 
 namespace comum::clientes {
 
-// The customer-company field of a form: the chosen company's code and, in its text input, its name. The search
-// button opens the company form in pick mode; the view button reports visualizar(); the history button only says so
-// when no company is chosen. A name may be typed without a company being chosen.
-//
-// The owner sets the plain members before the field is shown.
-class Component : public QWidget
+// The display settings that the customer-company and customer-user fields share.
+struct AjustesExibicao
 {
-    Q_OBJECT
-
-public:
-    explicit Component(QWidget *parent = nullptr);
-
     bool mostrarVisualizar = false;
     bool mostrarHistorico = false;
     QString toolTipVisualizar;
@@ -31,6 +22,19 @@ public:
     // Handed to the pick screen.
     bool mostrarLimpar = true;
     bool editable = true;
+};
+
+// The customer-company field of a form: the chosen company's code and, in its text input, its name. The search
+// button opens the company form in pick mode; the view button reports visualizar(); the history button only says so
+// when no company is chosen. A name may be typed without a company being chosen.
+//
+// The owner sets the plain members before the field is shown.
+class Component : public QWidget, public AjustesExibicao
+{
+    Q_OBJECT
+
+public:
+    explicit Component(QWidget *parent = nullptr);
 
     qint64 codEmpresa() const { return m_codEmpresa; }
     void setCodEmpresa(qint64 codigo) { m_codEmpresa = codigo; }

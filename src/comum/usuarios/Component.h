@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comum/clientes/Component.h"
 #include "platform/wire/Value.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ namespace comum::usuarios {
 // nomecompleto, nomeempresa, notenabled), its full name in the text input, and a list of three actions (search,
 // view, history) that acts when its selected entry changes. Once setFromItem() has given it a user, the text input
 // is locked; limpaCampos() opens it again, for typing only with aceitarDigitacao.
-class Component : public QWidget
+class Component : public QWidget, public clientes::AjustesExibicao
 {
     Q_OBJECT
     Q_PROPERTY(QString nomeCompleto READ nomeCompleto WRITE setNomeCompleto NOTIFY nomeCompletoChanged)
@@ -30,13 +31,7 @@ public:
     QString nomeempresa;
     // A name may be typed into an empty field.
     bool aceitarDigitacao = false;
-    bool mostrarVisualizar = false;
-    bool mostrarHistorico = false;
-    QString toolTipVisualizar;
-    QString toolTipHistorico;
-    bool mostrarLimpar = true;
-    // The field may be changed; it also chooses the text input's style.
-    bool editable = true;
+    // editable (of the display settings) also chooses the text input's style.
 
     QString nomeCompleto() const;
     void setNomeCompleto(const QString &nome);
