@@ -32,6 +32,11 @@ void ComboBoxUnidade::setCbxUnidade(ComboBox *picker)
         connect(picker, &ComboBox::change, this, &ComboBoxUnidade::trocouUnidade);
 }
 
+ComboBox *ComboBoxUnidade::cbxUnidade() const
+{
+    return m_unidade;
+}
+
 void ComboBoxUnidade::setCbxDepartamento(PickerHD *picker)
 {
     m_departamento = picker;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comum/unidade/PickerHD.h"
 #include "platform/wire/Value.h"
 
 #include <QPointer>
@@ -14,7 +15,6 @@ class Seleciona;
 namespace comum::unidade {
 
 class ComboBox;
-class PickerHD;
 
 // The link between a business-unit picker and the pickers whose lists depend on the unit. It takes no room and
 // shows nothing: the host creates the pickers, creates the link, assigns its members, adds it to the same
@@ -37,7 +37,7 @@ public:
 
     // Assigning one of these three listens to its changes (a control assigned before keeps its handler).
     void setCbxUnidade(ComboBox *picker);
-    ComboBox *cbxUnidade() const { return m_unidade; }
+    ComboBox *cbxUnidade() const;
     void setCbxDepartamento(PickerHD *picker);
     PickerHD *cbxDepartamento() const { return m_departamento; }
     void setCbxCategoria(PickerHD *picker);
