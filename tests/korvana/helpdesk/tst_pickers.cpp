@@ -327,6 +327,27 @@ private slots:
         QCOMPARE(nomes(perfil()["inf_hd"]["categorias"], "descricao"), QStringList({"Rede"}));
     }
 
+    // A several-units reply that is no list stores and marks nothing: the picker shows what it has, leaves the loading
+    // state and asks again at the next reload.
+    void severalUnitsNotAList()
+    {
+        gw.on("hd_status.getStatusAcessoUnidades",
+              [](const Value &) { return GatewayReply::success(json(R"({"algo": 1})")); });
+        comum::unidade::ComboBox *unidade = novaUnidade(true);
+        ComboBoxUnidade *link = novoLink();
+        link->setCbxUnidade(unidade);
+        auto *status = novo<ComboBoxStatus>(link);
+        status->usarFiltroCheckList = true;
+        unidade->clUnidade()->setSResultado("O;1;2");
+        status->pblTrocouUnidade();
+        QTRY_COMPARE(status->currentState(), QString(""));
+        QCOMPARE(status->checkList()->oItem.size(), 0);
+        QVERIFY(perfil()["inf_hd"]["unidadescarregadas"].isAbsent());
+        status->pblTrocouUnidade();
+        QTRY_COMPARE(gw.requestsTo("hd_status.getStatusAcessoUnidades").size(), 2);
+        QCOMPARE(gw.requestsTo("hd_status.getStatusAcessoUnidades").at(1)["codunidades"].size(), 2);
+    }
+
     void classificationRules_data()
     {
         QTest::addColumn<bool>("checkList");
