@@ -6,6 +6,7 @@
 #include "ControlSheet.h"
 #include "FilterSheet.h"
 #include "IconSheet.h"
+#include "FieldSheet.h"
 #include "PickerSheet.h"
 #include "TileSheet.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     contactsheet::addControlSections(sheet);
     contactsheet::addFilterSections(sheet);
     contactsheet::addPickerSections(sheet);
+    contactsheet::addFieldSections(sheet);
 
     QTextStream err(stderr);
     if (!sheet.render().save(out)) {

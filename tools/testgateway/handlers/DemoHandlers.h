@@ -20,7 +20,11 @@ class DemoData;
     X(tf_tarefa)                                                                                                       \
     X(projetos)                                                                                                        \
     X(login)                                                                                                           \
-    X(forum)
+    X(forum)                                                                                                          \
+    X(hd_classificacao)                                                                                               \
+    X(hd_status)                                                                                                      \
+    X(hd_departamento)                                                                                                \
+    X(hd_categoria)
 
 namespace handlers {
 #define KORVANA_DEMO_HANDLER_DECLARATION(folder) void folder(testutil::TestGateway &gateway, const DemoData &demo);
