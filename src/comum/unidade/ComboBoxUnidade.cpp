@@ -40,15 +40,22 @@ ComboBox *ComboBoxUnidade::cbxUnidade() const
 void ComboBoxUnidade::setCbxDepartamento(PickerHD *picker)
 {
     m_departamento = picker;
-    if (picker)
+    if (picker) {
         connect(picker, &PickerHD::change, this, &ComboBoxUnidade::trocouDepartamento);
+        connect(picker, &PickerHD::listaMostrada, this, &ComboBoxUnidade::trocouDepartamento);
+    }
 }
 
 void ComboBoxUnidade::setCbxCategoria(PickerHD *picker)
 {
     m_categoria = picker;
-    if (picker)
+    if (picker) {
         connect(picker, &PickerHD::change, this, &ComboBoxUnidade::trocouCategoria);
+        connect(picker, &PickerHD::listaMostrada, this, [this] {
+            if (cbxClassificacao)
+                cbxClassificacao->pblMostraComponente();
+        });
+    }
 }
 
 void ComboBoxUnidade::trocouUnidade()

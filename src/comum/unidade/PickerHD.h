@@ -32,6 +32,9 @@ public:
 signals:
     // The user chose an entry or confirmed the check list; a preset applied with the picker's change-on-preset flag.
     void change();
+    // A list fetched for a unit change is shown. The pickers filtered by this one's list show again then, since
+    // the replies of a unit change come back in any order.
+    void listaMostrada();
 };
 
 } // namespace comum::unidade

@@ -146,6 +146,7 @@ void ComboBoxHD::buscaUnidade(qint64 codunidade)
             if (picker && comum::donoVivo(picker)) {
                 picker->pblMostraComponente();
                 picker->setCurrentState(QString());
+                emit picker->listaMostrada();
             }
         },
         Value::record({{QStringLiteral("codunidade"), codunidade}}), opcoes);
@@ -173,6 +174,7 @@ void ComboBoxHD::buscaUnidades(const QList<qint64> &codigos)
             if (picker && comum::donoVivo(picker)) {
                 picker->pblMostraComponente();
                 picker->setCurrentState(QString());
+                emit picker->listaMostrada();
             }
         },
         Value::record({{QStringLiteral("codunidades"), pedido}}), opcoes);

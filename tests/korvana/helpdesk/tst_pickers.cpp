@@ -327,6 +327,37 @@ private slots:
         QCOMPARE(nomes(perfil()["inf_hd"]["categorias"], "descricao"), QStringList({"Rede"}));
     }
 
+    // The categories of several units are filtered by the departments' list: when the departments come back after the
+    // categories, the categories show again then.
+    void categoriesAfterALateDepartmentList()
+    {
+        gw.on("hd_departamento.getDepartamentosAcessoUnidades", [](const Value &) {
+            return GatewayReply::success(json(R"([{"codunidade": 1, "departamentos": [
+                {"coddepartamento": 1, "descricao": "Suporte"}]}])"))
+                .delayed(300);
+        });
+        gw.on("hd_categoria.getCategoriasAcessoUnidades", [](const Value &) {
+            return GatewayReply::success(json(R"([{"codunidade": 1, "categorias": [
+                {"codcategoria": 5, "descricao": "Rede", "coddepartamento": 1, "departamento": "Suporte"}]}])"));
+        });
+        comum::unidade::ComboBox *unidade = novaUnidade(true);
+        ComboBoxUnidade *link = novoLink();
+        link->setCbxUnidade(unidade);
+        auto *departamento = novo<ComboBoxDepartamento>(link);
+        auto *categoria = novo<ComboBoxCategoria>(link);
+        departamento->usarFiltroCheckList = true;
+        categoria->usarFiltroCheckList = true;
+        link->setCbxDepartamento(departamento);
+        link->setCbxCategoria(categoria);
+
+        unidade->clUnidade()->setSResultado("O;1");
+        emit unidade->clUnidade()->okJanela(Value::record());
+        QTRY_COMPARE(categoria->currentState(), QString(""));
+        QCOMPARE(oferecidas(categoria).size(), 0);
+        QTRY_COMPARE(departamento->currentState(), QString(""));
+        QCOMPARE(nomes(oferecidas(categoria), "descricao"), QStringList({"Rede"}));
+    }
+
     // A several-units reply that is no list stores and marks nothing: the picker shows what it has, leaves the loading
     // state and asks again at the next reload.
     void severalUnitsNotAList()

@@ -101,13 +101,14 @@ private slots:
             picker->usarFiltroCheckList = true;
         unidade->clUnidade()->setSResultado("O;1;2");
         emit unidade->clUnidade()->okJanela(Value::record());
-        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        // The pickers ask the gateway one after another, so each list is awaited on its own.
         QTRY_COMPARE(dep->currentState(), QString(""));
-        QCOMPARE(nomes(dep->checkList()->oItem, "descricao"),
-                 QStringList({"Comercial", "Financeiro", "Infraestrutura", "Suporte técnico"}));
-        QCOMPARE(nomes(sts->checkList()->oItem, "descricao"),
-                 QStringList({"Aberto", "Aguardando cliente", "Concluído", "Em atendimento"}));
-        QCOMPARE(nomes(cat->checkList()->oItem, "descricaocompleta").size(), 7);
+        QTRY_COMPARE(nomes(dep->checkList()->oItem, "descricao"),
+                     QStringList({"Comercial", "Financeiro", "Infraestrutura", "Suporte técnico"}));
+        QTRY_COMPARE(nomes(sts->checkList()->oItem, "descricao"),
+                     QStringList({"Aberto", "Aguardando cliente", "Concluído", "Em atendimento"}));
+        QTRY_COMPARE(nomes(cat->checkList()->oItem, "descricaocompleta").size(), 7);
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
     }
 };
 
