@@ -61,7 +61,7 @@ ExpressaoPeriodo::Leitura ExpressaoPeriodo::ler(const QString &expressao)
         leitura.segundo = partes.at(1);
         if (textoDeData(leitura.primeiro) || textoDeData(leitura.segundo)) {
             leitura.forma = Forma::Periodo;
-        } else if (leitura.primeiro.size() <= 3 && leitura.segundo.size() <= 3) {
+        } else if (leitura.primeiro.size() <= MaxDigitosDias && leitura.segundo.size() <= MaxDigitosDias) {
             leitura.forma = Forma::TempoCorrido;
         } else {
             leitura.forma = Forma::PeriodoSegundos;

@@ -16,6 +16,10 @@ QString resultado(const QString &expressao);
 // Whether a filter holding the expression shows itself as set: its first or second part holds something.
 bool temValor(const QString &expressao);
 
+// The longest day count that reads back as a count: a longer one reads as Unix seconds, so a filter must not
+// let one be typed.
+constexpr int MaxDigitosDias = 3;
+
 // What an expression reads back as, to fill the period filter's fields again.
 struct Leitura
 {

@@ -39,7 +39,9 @@ FiltroCheckListPop::FiltroCheckListPop(QWidget *parent)
     m_chkList->setObjectName(QStringLiteral("chkList"));
     auto *rolagem = new QScrollArea;
     rolagem->setWidgetResizable(true);
-    rolagem->setFrameShape(QFrame::Box);
+    // The list's own look: white, inside an inset border of one unit.
+    rolagem->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    rolagem->setLineWidth(1);
     rolagem->setFixedHeight(AlturaLista);
     rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rolagem->setWidget(m_chkList);
@@ -92,6 +94,9 @@ void FiltroCheckList::abrir()
     lista->setLabelField(labelField);
     lista->setDataField(dataField);
     lista->setDataProvider(oItem);
+    // Packed tight in the pop-up: two units above and below, one between the boxes.
+    lista->layout()->setContentsMargins(0, 2, 0, 2);
+    lista->layout()->setSpacing(1);
     popup->oItem = oItem;
     connect(popup, &FiltroCheckListPop::isDone, this, &FiltroCheckList::ok);
     connect(popup, &FiltroCheckListPop::cancelado, this, &FiltroCheckList::cancelar);

@@ -65,6 +65,9 @@ FiltroPeriodoPop::FiltroPeriodoPop(QWidget *parent)
     m_edtPeriodo->setObjectName(QStringLiteral("edtPeriodo"));
     m_edtPeriodo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_edtPeriodo->lblInfoPeriodo = m_lblInfoPeriodo;
+    // A count of more digits would read back as a date in seconds at the next opening.
+    m_edtPeriodo->edtTempoCorridoIni()->setMaxChars(ExpressaoPeriodo::MaxDigitosDias);
+    m_edtPeriodo->edtTempoCorridoFim()->setMaxChars(ExpressaoPeriodo::MaxDigitosDias);
     adicionar(m_edtPeriodo);
 
     m_lblInfoPeriodo->setObjectName(QStringLiteral("lblInfoPeriodo"));

@@ -57,8 +57,12 @@ private slots:
         QTest::newRow("period, second text only")
             << ";" + junho << Forma::Periodo << "periodo" << "" << junho << 0ll << 0ll;
         QTest::newRow("elapsed days") << "30;0" << Forma::TempoCorrido << "tempo" << "30" << "0" << 0ll << 0ll;
+        QTest::newRow("three digits each: elapsed days")
+            << "365;999" << Forma::TempoCorrido << "tempo" << "365" << "999" << 0ll << 0ll;
         QTest::newRow("four digits: seconds")
             << "1000;0" << Forma::PeriodoSegundos << "periodo" << "1000" << "0" << 1000ll << 0ll;
+        QTest::newRow("four digits second: seconds")
+            << "0;1000" << Forma::PeriodoSegundos << "periodo" << "0" << "1000" << 0ll << 1000ll;
         QTest::newRow("a lone separator: empty counts")
             << ";" << Forma::TempoCorrido << "tempo" << "" << "" << 0ll << 0ll;
         QTest::newRow("period in seconds") << "1714532400;1719716400" << Forma::PeriodoSegundos << "periodo"

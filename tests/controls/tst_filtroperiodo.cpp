@@ -138,6 +138,21 @@ private slots:
         }
     }
 
+    // A longer count would open again as a period in seconds, and the next OK would turn it into a date.
+    void aDayCountTakesThreeDigits()
+    {
+        FiltroPeriodoPop *popup = abre();
+        popup->setModo("tempo");
+        digita(popup->edtPeriodo()->edtTempoCorridoIni(), "1000");
+        digita(popup->edtPeriodo()->edtTempoCorridoFim(), "0");
+        popup->btnOk()->click();
+        QCOMPARE(m_filtro->sResultado(), QString("100;0"));
+        popup = abre();
+        QCOMPARE(popup->modo(), QString("tempo"));
+        popup->btnOk()->click();
+        QCOMPARE(m_filtro->sResultado(), QString("100;0"));
+    }
+
     void aMissingCountWarnsAboveThePopupWhichStaysOpen()
     {
         m_filtro->setSResultado(Maio);
