@@ -19,7 +19,6 @@
 
 #include <QLineEdit>
 #include <QPalette>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace korvana {
@@ -71,18 +70,12 @@ Login::Login(QWidget *parent)
     fundo.setColor(QPalette::Window, QColor(0xF4, 0xF6, 0xF7));
     setPalette(fundo);
 
-    // The content scrolls in a view shorter than it is, as when a soft keyboard takes half the screen.
-    auto *rolagem = new QScrollArea(this);
-    rolagem->setObjectName(QStringLiteral("rolagem"));
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidgetResizable(true);
-    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vExterno = new QWidget;
+    // In a view area shorter than the form (a soft keyboard takes half the screen), the navigator scrolls the view.
+    vExterno = new QWidget(this);
     vExterno->setObjectName(QStringLiteral("vExterno"));
-    rolagem->setWidget(vExterno);
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->addWidget(rolagem);
+    raiz->addWidget(vExterno);
 
     auto *coluna = new QVBoxLayout(vExterno);
     coluna->setContentsMargins(Margem, Margem, Margem, Margem);

@@ -8,6 +8,7 @@
 #include "korvana/ModuleAlerts.h"
 #include "korvana/Modulo.h"
 #include "korvana/Modulos.h"
+#include "korvana/RespostaAlertas.h"
 #include "platform/shell/BusyOverlay.h"
 #include "platform/shell/ViewNavigator.h"
 #include "skins/SkinnableButton.h"
@@ -242,10 +243,11 @@ void MenuView::locPedeAlertas(const TileMenu &tile, const AtalhoAlertas &atalho,
     const QString lista = atalho.lista;
     const auto semAlertas = atalho.semAlertas;
     const auto lisGetAlertas = [this, menu, lista, semAlertas](const Value &data) {
-        if (semAlertas(data))
+        const RespostaAlertas::Abertura abertura = RespostaAlertas::le(data, semAlertas);
+        if (abertura.menu)
             locAbre(menu);
         else
-            locAbre(lista, data[u"alertas"]);
+            locAbre(lista, abertura.alertas);
     };
     // A request that fails has shown its box; the menu takes taps again instead of staying busy for good.
     const auto lisFalha = [this, retrato](const Value &) {

@@ -22,7 +22,7 @@ struct AtalhoAlertas
     QString lista; // the module's alert list, pushed with the reply's `alertas`
     // The fields the menu sets on the request (the envelope adds the user's code); portrait or landscape tile.
     platform::Value (*pedido)(const platform::Value &codusuario, bool retrato);
-    // The reply finds no alerts: the module's menu opens instead of the list.
+    // The reply finds no alerts: the module's menu opens instead of the list (a rule of RespostaAlertas).
     bool (*semAlertas)(const platform::Value &data);
 };
 

@@ -116,6 +116,11 @@ private slots:
             << depois + R"("codgrupoacesso":""})";
         QTest::newRow("signed in, no access group")
             << Device::Platform::Android << QByteArray(R"({"codusuario":"51"})") << depois + R"("codgrupoacesso":""})";
+        // The user's code and the zone go out as text whatever kind the session holds them as (the zone given here
+        // is the session's).
+        QTest::newRow("signed in, code and zone held as numbers")
+            << Device::Platform::Android << QByteArray(R"({"codusuario":51,"timezone":-3})")
+            << depois + R"("codgrupoacesso":""})";
     }
     void envelopeTable()
     {
@@ -124,8 +129,12 @@ private slots:
         QFETCH(QByteArray, esperado);
         Device::setPlatform(plataforma);
         abre();
-        if (!perfil.isEmpty())
-            fx->signIn(json(perfil.constData()));
+        if (!perfil.isEmpty()) {
+            const Value registro = json(perfil.constData());
+            fx->signIn(registro);
+            if (registro.has(u"timezone"))
+                app().timezone = registro["timezone"];
+        }
 
         const Value pedido = Value::record({{"pedido", "x"}, {"codusuario", "intruso"}});
         AMF::send(&app(), "hd_ticket", "getTickets", {}, pedido);

@@ -291,14 +291,13 @@ private slots:
         QVERIFY(!arquivoDoLogin().isEmpty());
     }
 
-    // A credential store that refuses the password: the next start must not sign in by itself without one.
     // In a window as short as a soft keyboard leaves, the form scrolls, and the focused field is brought into view.
     void aShortWindowScrolls()
     {
         app().resize(360, 300);
         app().show();
         QVERIFY(QTest::qWaitForWindowExposed(&app()));
-        auto *rolagem = tela()->findChild<QScrollArea *>("rolagem");
+        auto *rolagem = app().navigator()->findChild<QScrollArea *>("viewScroll");
         QVERIFY(rolagem);
         QTRY_VERIFY(rolagem->verticalScrollBar()->maximum() > 0);
         btnEntrar()->setFocus();
@@ -369,6 +368,7 @@ private slots:
         QCOMPARE(gw.requestsTo("perfil.getPerfil").size(), 1);
     }
 
+    // A credential store that refuses the password: the next start must not sign in by itself without one.
     void refusedPasswordTurnsAutomaticSignInOff()
     {
         preenche("ana@acme.com", Senha, "acme");

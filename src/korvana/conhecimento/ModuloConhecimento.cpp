@@ -1,6 +1,7 @@
 #include "korvana/conhecimento/ModuloConhecimento.h"
 
 #include "korvana/Modulo.h"
+#include "korvana/RespostaAlertas.h"
 #include "korvana/conhecimento/GestaoCAlertas.h"
 #include "korvana/conhecimento/GestaoCArvoresView.h"
 #include "korvana/conhecimento/GestaoCInformacaoView.h"
@@ -46,7 +47,7 @@ const Modulo &modulo()
                                           {QStringLiteral("ordemretorno"), QStringLiteral("")},
                                           {QStringLiteral("naolida"), true}});
                 },
-                [](const Value &data) { return data[u"alertas"][u"vazio"].looseEquals(Value(true)); },
+                &RespostaAlertas::alertasVazios,
             },
         }},
     };

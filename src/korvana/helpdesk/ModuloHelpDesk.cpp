@@ -1,6 +1,7 @@
 #include "korvana/helpdesk/ModuloHelpDesk.h"
 
 #include "korvana/Modulo.h"
+#include "korvana/RespostaAlertas.h"
 #include "korvana/helpdesk/HelpDeskAlertas.h"
 #include "korvana/helpdesk/HelpDeskFiltrosGravados.h"
 #include "korvana/helpdesk/HelpDeskMenu.h"
@@ -49,7 +50,7 @@ const Modulo &modulo()
                         pedido.set(QStringLiteral("ordemretorno"), QStringLiteral(""));
                     return pedido;
                 },
-                [](const Value &data) { return data[u"alertas"][u"vazio"].looseEquals(Value(true)); },
+                &RespostaAlertas::alertasVazios,
             },
         }},
     };

@@ -1,6 +1,7 @@
 #include "korvana/solicitacao/ModuloSolicitacao.h"
 
 #include "korvana/Modulo.h"
+#include "korvana/RespostaAlertas.h"
 #include "korvana/solicitacao/SolicitacaoFiltrosGravados.h"
 #include "korvana/solicitacao/SolicitacaoMenu.h"
 #include "korvana/solicitacao/SolicitacaoTicket.h"
@@ -44,8 +45,7 @@ const Modulo &modulo()
                                           {QStringLiteral("naolida"), true},
                                           {QStringLiteral("ordemretorno"), QStringLiteral("")}});
                 },
-                // Only a reply that is itself marked empty: an empty list of alerts still opens the list.
-                [](const Value &data) { return data[u"vazio"].looseEquals(Value(true)); },
+                &RespostaAlertas::respostaVazia,
             },
         }},
     };

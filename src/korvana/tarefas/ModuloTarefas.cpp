@@ -1,6 +1,7 @@
 #include "korvana/tarefas/ModuloTarefas.h"
 
 #include "korvana/Modulo.h"
+#include "korvana/RespostaAlertas.h"
 #include "korvana/tarefas/Modulo.h"
 #include "korvana/tarefas/TarefaView.h"
 #include "korvana/tarefas/TarefasAlertas.h"
@@ -47,8 +48,7 @@ const korvana::Modulo &modulo()
                     return Value::record({{QStringLiteral("ordemretorno"), QStringLiteral("datacodigoasc")},
                                           {QStringLiteral("naolida"), true}});
                 },
-                // The list opens whatever the reply.
-                [](const Value &) { return false; },
+                &RespostaAlertas::nunca,
             },
         }},
     };

@@ -11,7 +11,8 @@ namespace platform {
 
 namespace {
 
-// The layer under one pop-up: as large as its view, it holds the pop-up centred and swallows the taps around it.
+// The layer under one pop-up: over the whole shown part of its view, it holds the pop-up centred and swallows the
+// taps around it.
 class Camada : public QWidget
 {
 public:
@@ -62,9 +63,6 @@ public:
             m_popup->setParent(m_donoAnterior);
         m_popup = nullptr;
     }
-
-    // The view places its overlays at their size hint, centred: the layer asks for the whole view.
-    QSize sizeHint() const override { return parentWidget() ? parentWidget()->size() : QSize(); }
 
 protected:
     bool event(QEvent *event) override
@@ -191,7 +189,7 @@ void ModalPopup::abrir(QWidget *popup, View *view)
         return;
     GuardaTeclado::instalar();
     auto *camada = new Camada(popup, view);
-    view->addOverlay(camada);
+    view->addOverlay(camada, View::OverlayFit::Covering);
     setOpacity(view->firstContentElement(), Opacidade);
 }
 

@@ -3,13 +3,18 @@
 #include "platform/shell/ViewNavigator.h"
 
 #include <QEvent>
+#include <QRect>
 
 namespace platform {
 
 View::View(QWidget *parent)
     : QWidget(parent)
     , m_states(new ViewStates(this))
-{ }
+    , m_watchedParent(parent)
+{
+    if (parent)
+        parent->installEventFilter(this);
+}
 
 View::~View()
 {
@@ -80,12 +85,14 @@ QWidget *View::firstContentElement() const
     return nullptr;
 }
 
-void View::addOverlay(QWidget *panel)
+void View::addOverlay(QWidget *panel, OverlayFit fit)
 {
     if (!panel || m_overlays.contains(panel))
         return;
     panel->setParent(this);
     m_overlays.append(panel);
+    if (fit == OverlayFit::Covering)
+        m_covering.append(panel);
     panel->installEventFilter(this);
     placeOverlay(panel);
     panel->show();
@@ -96,6 +103,7 @@ bool View::removeOverlay(QWidget *panel)
 {
     if (!panel || !m_overlays.removeOne(panel))
         return false;
+    m_covering.removeOne(panel);
     panel->removeEventFilter(this);
     panel->hide();
     panel->setParent(nullptr);
@@ -112,28 +120,73 @@ QList<QWidget *> View::overlays() const
     return result;
 }
 
+QRect View::shownArea() const
+{
+    const QWidget *parent = parentWidget();
+    if (!parent || isWindow())
+        return rect();
+    const QRect shown = rect().intersected(QRect(mapFromParent(QPoint(0, 0)), parent->size()));
+    return shown.isEmpty() ? rect() : shown;
+}
+
 void View::placeOverlay(QWidget *panel)
 {
-    // A panel keeps within the view, with a margin, down to its least size: what it holds must give way (a long
-    // text scrolls) rather than stand off-screen.
+    const QRect area = shownArea();
+    if (m_covering.contains(panel)) {
+        panel->setGeometry(area);
+        return;
+    }
+    // A panel keeps within the shown area, with a margin, down to its least size: what it holds must give way (a
+    // long text scrolls) rather than stand off-screen.
     constexpr int margin = 8;
-    const QSize room = (this->size() - QSize(2 * margin, 2 * margin)).expandedTo(panel->minimumSizeHint());
+    const QSize room = (area.size() - QSize(2 * margin, 2 * margin)).expandedTo(panel->minimumSizeHint());
     const QSize size = panel->sizeHint()
                            .expandedTo(panel->minimumSize())
                            .boundedTo(panel->maximumSize())
                            .boundedTo(room.expandedTo(panel->minimumSize()));
-    panel->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
+    panel->setGeometry(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
+                       size.width(), size.height());
+}
+
+void View::placeOverlays()
+{
+    for (QWidget *panel : overlays())
+        placeOverlay(panel);
 }
 
 void View::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    for (QWidget *panel : overlays())
-        placeOverlay(panel);
+    placeOverlays();
+}
+
+void View::moveEvent(QMoveEvent *event)
+{
+    // A view that scrolls moves under its parent: the overlays stay on the shown part.
+    QWidget::moveEvent(event);
+    placeOverlays();
+}
+
+bool View::event(QEvent *event)
+{
+    // The shown part also changes when the parent is resized while the view keeps its size.
+    if (event->type() == QEvent::ParentChange) {
+        if (m_watchedParent)
+            m_watchedParent->removeEventFilter(this);
+        m_watchedParent = isWindow() ? nullptr : parentWidget();
+        if (m_watchedParent)
+            m_watchedParent->installEventFilter(this);
+        placeOverlays();
+    }
+    return QWidget::event(event);
 }
 
 bool View::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_watchedParent && event->type() == QEvent::Resize) {
+        placeOverlays();
+        return false;
+    }
     if (event->type() == QEvent::LayoutRequest) {
         auto *panel = qobject_cast<QWidget *>(watched);
         if (panel && m_overlays.contains(panel))

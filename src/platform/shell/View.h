@@ -58,12 +58,14 @@ public:
     // action-bar content), which a message box dims while it is shown; null for an empty view.
     QWidget *firstContentElement() const;
 
-    // Panels laid over the view's content, centred in it and kept within it down to their least size, each new one
-    // above the earlier ones. The view takes the
-    // panel as its child, so a panel lives and dies with its view. removeOverlay() answers false for a panel that
-    // is not on this view; otherwise the panel is hidden and unparented and the caller owns it again (delete it
-    // with deleteLater(): the tap that closes it may still be running).
-    void addOverlay(QWidget *panel);
+    // Panels laid over the part of the view that is on the screen (all of it, unless the view is taller than the
+    // view area and scrolls), each new one above the earlier ones: a Centred panel at its size hint, centred there and
+    // kept within it down to its least size; a Covering one over the whole of that part. They follow the view as it
+    // scrolls. The view takes the panel as its child, so a panel lives and dies with its view. removeOverlay() answers
+    // false for a panel that is not on this view; otherwise the panel is hidden and unparented and the caller owns it
+    // again (delete it with deleteLater(): the tap that closes it may still be running).
+    enum class OverlayFit { Centred, Covering };
+    void addOverlay(QWidget *panel, OverlayFit fit = OverlayFit::Centred);
     bool removeOverlay(QWidget *panel);
     QList<QWidget *> overlays() const;
 
@@ -81,6 +83,8 @@ protected:
     virtual void activate() { }
 
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -88,6 +92,9 @@ private:
     friend class ViewRegistry;
 
     void placeOverlay(QWidget *panel);
+    void placeOverlays();
+    // The part of the view its parent shows, in the view's own coordinates.
+    QRect shownArea() const;
     void adoptContent(QWidget *content);
 
     QString m_title;
@@ -99,6 +106,8 @@ private:
     QString m_className;
     ViewStates *m_states;
     QList<QPointer<QWidget>> m_overlays;
+    QList<QPointer<QWidget>> m_covering;
+    QPointer<QWidget> m_watchedParent;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -13,12 +14,23 @@ ViewNavigator::ViewNavigator(QWidget *parent)
     : QWidget(parent)
     , m_actionBar(new ActionBar(this))
     , m_viewArea(new QWidget(this))
+    , m_scroll(new QScrollArea(m_viewArea))
 {
     setObjectName(QStringLiteral("navigator"));
     m_viewArea->setObjectName(QStringLiteral("viewArea"));
     auto *areaLayout = new QVBoxLayout(m_viewArea);
     areaLayout->setContentsMargins(0, 0, 0, 0);
     areaLayout->setSpacing(0);
+    // The active view fills the area, and scrolls when its content needs more height than the area has (as when a
+    // soft keyboard takes half the screen). The view paints its own ground.
+    m_scroll->setObjectName(QStringLiteral("viewScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    // The area takes what the window leaves it, however little: the view scrolls instead of holding the window open.
+    m_scroll->setMinimumSize(1, 1);
+    areaLayout->addWidget(m_scroll);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -119,7 +131,10 @@ void ViewNavigator::retireActive()
         m_stack.last().data = view->data();
     retire(view);
     view->hide();
-    m_viewArea->layout()->removeWidget(view);
+    if (m_scroll->widget() == view) {
+        static_cast<void>(m_scroll->takeWidget());
+        view->setParent(m_viewArea);
+    }
     // Calls already queued for the view (or its children) belong to a screen that is gone.
     QCoreApplication::removePostedEvents(view);
     for (QObject *child : view->findChildren<QObject *>())
@@ -143,7 +158,10 @@ void ViewNavigator::reap()
 void ViewNavigator::show(View *view)
 {
     m_active = view;
-    m_viewArea->layout()->addWidget(view);
+    // The scroll area has its widget fill its ground; a view keeps its own choice.
+    const bool fills = view->autoFillBackground();
+    m_scroll->setWidget(view);
+    view->setAutoFillBackground(fills);
     view->show();
     applyChrome();
     emit activeViewChanged(view);

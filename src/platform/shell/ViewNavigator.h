@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QScrollArea;
+
 namespace platform {
 
 class ActionBar;
@@ -78,6 +80,7 @@ private:
     QList<QPointer<View>> m_retired;
     ActionBar *m_actionBar;
     QWidget *m_viewArea;
+    QScrollArea *m_scroll;
     QPointer<QWidget> m_defaultNavigation;
     QPointer<QWidget> m_defaultAction;
     bool m_reapQueued = false;

@@ -71,6 +71,10 @@ private slots:
         QCOMPARE(platform::opacity(tela()->conteudo()), ModalPopup::Opacidade);
         const QPoint desvio = primeiro->mapTo(tela(), primeiro->rect().center()) - tela()->rect().center();
         QVERIFY2(desvio.manhattanLength() <= 2, "the pop-up stands in the middle of the view");
+        // Its layer takes the taps on the whole view, up to the edges.
+        const auto *camada = tela()->findChild<QWidget *>(QStringLiteral("ModalPopupLayer"));
+        QVERIFY(camada);
+        QCOMPARE(camada->geometry(), tela()->rect());
         // A tap where the view's button lies, and keys sent to its field, reach neither.
         tocaNoBotao();
         QCOMPARE(toques.count(), 0);

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest/QtTest>
 
 using platform::Value;
@@ -93,8 +96,33 @@ public:
     QPointer<QPushButton> navigation;
 };
 
+// A view whose content needs a height of 900.
+class TallView : public View
+{
+public:
+    TallView()
+    {
+        auto *layout = new QVBoxLayout(this);
+        field = new QPushButton("fim");
+        auto *content = new QWidget;
+        content->setMinimumHeight(860);
+        layout->addWidget(content);
+        layout->addWidget(field);
+    }
+    QPushButton *field;
+};
+
+// A panel that would be taller than the window, and can be made as short as 60.
+class Alto : public QWidget
+{
+public:
+    QSize sizeHint() const override { return {300, 900}; }
+    QSize minimumSizeHint() const override { return {100, 60}; }
+};
+
 void registerViews(ViewNavigator &navigator)
 {
+    navigator.registry().registerView<TallView>("Tall");
     navigator.registry().registerView<ViewA>("A");
     navigator.registry().registerView<ViewB>("B");
     navigator.registry().registerView<RedirectView>("Redirect");
@@ -416,6 +444,67 @@ private slots:
         QVERIFY(!view->removeOverlay(second));
         delete second;
         QCOMPARE(view->overlays(), QList<QWidget *>({panel}));
+    }
+
+    // A view taller than the view area scrolls, and its overlays stay on the part that shows: a centred panel in
+    // its middle, kept within it, a covering layer over all of it; a view that fits neither scrolls nor moves them.
+    void aTallViewScrollsUnderItsOverlays()
+    {
+        platform::NavigatorApplication app;
+        registerViews(*app.navigator());
+        app.resize(360, 300);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        QVERIFY(app.navigator()->pushView("Tall"));
+        auto *view = dynamic_cast<TallView *>(app.activeView());
+        QVERIFY(view);
+        auto *rolagem = app.navigator()->findChild<QScrollArea *>("viewScroll");
+        QVERIFY(rolagem);
+        QScrollBar *barra = rolagem->verticalScrollBar();
+        QTRY_VERIFY(barra->maximum() > 0);
+        QVERIFY(view->height() >= 900);
+        QCOMPARE(view->width(), rolagem->viewport()->width());
+
+        auto *panel = new QWidget;
+        panel->setMinimumSize(100, 100);
+        panel->resize(310, 120);
+        auto *tall = new Alto; // a size hint taller than the window, a least size that fits
+        view->addOverlay(panel);
+        view->addOverlay(tall);
+        auto *layer = new QWidget;
+        view->addOverlay(layer, View::OverlayFit::Covering);
+        const auto shown = [&] {
+            return QRect(view->mapFrom(rolagem->viewport(), QPoint(0, 0)), rolagem->viewport()->size());
+        };
+        const auto check = [&] {
+            QCOMPARE(layer->geometry(), shown());
+            QVERIFY(shown().contains(panel->geometry()));
+            QVERIFY((panel->geometry().center() - shown().center()).manhattanLength() <= 2);
+            QVERIFY(shown().contains(tall->geometry()));
+        };
+        check();
+        barra->setValue(barra->maximum());
+        QVERIFY(shown().top() > 0);
+        check();
+        // Focus on the last control brings it into view.
+        barra->setValue(0);
+        view->field->setFocus();
+        rolagem->ensureWidgetVisible(view->field);
+        QVERIFY(shown().contains(view->field->geometry()));
+        check();
+        app.resize(360, 240);
+        app.layout()->activate();
+        QTRY_COMPARE(layer->geometry(), shown());
+
+        // The view that follows a tall one is laid in the area from its top.
+        app.resize(360, 300);
+        QVERIFY(app.navigator()->pushView("A"));
+        QTRY_COMPARE(app.activeView()->geometry(), QRect(QPoint(0, 0), rolagem->viewport()->size()));
+        QCOMPARE(app.activeView()->parentWidget(), rolagem->viewport());
+        QCOMPARE(barra->maximum(), 0);
+        auto *cover = new QWidget;
+        app.activeView()->addOverlay(cover, View::OverlayFit::Covering);
+        QCOMPARE(cover->geometry(), app.activeView()->rect());
     }
 };
 
