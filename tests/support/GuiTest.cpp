@@ -1,10 +1,15 @@
 #include "support/GuiTest.h"
 
 #include "comum/AMF.h"
+#include "controls/Button.h"
+#include "korvana/Login.h"
+#include "korvana/MenuView.h"
 #include "korvana/KorvanaMobile.h"
 #include "platform/device/CredentialStore.h"
+#include "support/DemoAccount.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QtTest/QtTest>
 
 namespace testutil {
@@ -71,6 +76,20 @@ void GuiTest::cleanup()
     credenciais.reset();
     // Every call a test started has ended: none runs on into the next test.
     QCOMPARE(comum::AMF::emAndamento(), 0);
+}
+
+bool GuiTest::entraComContaDemo()
+{
+    auto *login = qobject_cast<korvana::Login *>(app().activeView());
+    if (!login)
+        return false;
+    const DemoAccount conta = demoAccount();
+    login->findChild<QLineEdit *>("edtEmail")->setText(conta.email);
+    login->findChild<QLineEdit *>("edtSenha")->setText(conta.senha);
+    login->findChild<QLineEdit *>("edtSigla")->setText(conta.sigla);
+    QTest::mouseClick(login->findChild<controls::Button *>("btnEntrar"), Qt::LeftButton);
+    return QTest::qWaitFor([this] { return qobject_cast<korvana::MenuView *>(app().activeView()) != nullptr; })
+        && QTest::qWaitFor([] { return comum::AMF::emAndamento() == 0; });
 }
 
 } // namespace testutil

@@ -45,6 +45,9 @@ protected:
     // With KORVANA_SCREENS_DIR set, writes the app's window there as "<prefixo>-<step>-<nome>.png", the steps counted
     // from 1 over the test object's life and written with at least `digitos` digits; without it, nothing.
     void foto(const QString &prefixo, const QString &nome, int digitos = 1);
+    // Signs the demo account in through the sign-in form, as a person does, and waits for the main menu with no
+    // gateway call left running; false when the sign-in view is not showing or the menu never comes.
+    bool entraComContaDemo();
 
     TestGateway gw;
     DemoGatewayProcess demo;

@@ -34,15 +34,7 @@ private:
 
     void entra()
     {
-        const testutil::DemoAccount conta = testutil::demoAccount();
-        auto *login = dynamic_cast<korvana::Login *>(app().activeView());
-        QVERIFY(login);
-        login->findChild<QLineEdit *>("edtEmail")->setText(conta.email);
-        login->findChild<QLineEdit *>("edtSenha")->setText(conta.senha);
-        login->findChild<QLineEdit *>("edtSigla")->setText(conta.sigla);
-        QTest::mouseClick(login->findChild<controls::Button *>("btnEntrar"), Qt::LeftButton);
-        QTRY_VERIFY(dynamic_cast<korvana::MenuView *>(app().activeView()));
-        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        QVERIFY(entraComContaDemo());
     }
 
     void toca(const QString &legenda)

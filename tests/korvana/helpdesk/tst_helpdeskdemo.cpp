@@ -125,13 +125,7 @@ private slots:
         GuiTest::init();
         app().resize(360, 640);
         app().show();
-        QVERIFY(qobject_cast<korvana::Login *>(tela()));
-        const testutil::DemoAccount conta = testutil::demoAccount();
-        tela()->findChild<QLineEdit *>("edtEmail")->setText(conta.email);
-        tela()->findChild<QLineEdit *>("edtSenha")->setText(conta.senha);
-        tela()->findChild<QLineEdit *>("edtSigla")->setText(conta.sigla);
-        QTest::mouseClick(tela()->findChild<controls::Button *>("btnEntrar"), Qt::LeftButton);
-        QTRY_COMPARE(topo(), QString("MenuView"));
+        QVERIFY(entraComContaDemo());
         espera();
     }
     void cleanup()

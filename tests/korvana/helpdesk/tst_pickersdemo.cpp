@@ -50,15 +50,8 @@ private slots:
         GuiTest::init();
         app().resize(360, 640);
         app().show();
-        auto *login = dynamic_cast<korvana::Login *>(app().activeView());
-        QVERIFY(login);
-        const testutil::DemoAccount conta = testutil::demoAccount();
-        login->findChild<QLineEdit *>("edtEmail")->setText(conta.email);
-        login->findChild<QLineEdit *>("edtSenha")->setText(conta.senha);
-        login->findChild<QLineEdit *>("edtSigla")->setText(conta.sigla);
-        QTest::mouseClick(login->findChild<controls::Button *>("btnEntrar"), Qt::LeftButton);
-        QTRY_COMPARE(app().navigator()->classNames(), QStringList({"Login", "MenuView"}));
-        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        QVERIFY(entraComContaDemo());
+        QCOMPARE(app().navigator()->classNames(), QStringList({"Login", "MenuView"}));
     }
 
     void oneUnitThenSeveral()

@@ -84,13 +84,7 @@ private slots:
 
     void walkThroughTasksAndProjects()
     {
-        const testutil::DemoAccount conta = testutil::demoAccount();
-        auto *login = qobject_cast<korvana::Login *>(app().activeView());
-        login->findChild<QLineEdit *>("edtEmail")->setText(conta.email);
-        login->findChild<QLineEdit *>("edtSenha")->setText(conta.senha);
-        login->findChild<QLineEdit *>("edtSigla")->setText(conta.sigla);
-        QTest::mouseClick(login->findChild<controls::Button *>("btnEntrar"), Qt::LeftButton);
-        QTRY_COMPARE(topo(), QString("MenuView"));
+        QVERIFY(entraComContaDemo());
         QVERIFY(respondido());
 
         // A task notification waits, so the tasks tile blinks and opens the unread task alerts.
