@@ -4,7 +4,8 @@
 #include "comum/Sessao.h"
 #include "comum/UI.h"
 #include "comum/Utils.h"
-#include "comum/formularios/SeletorProvisorio.h"
+#include "comum/colaboradores/Seleciona.h"
+#include "comum/unidade/ComboBox.h"
 #include "comum/language.h"
 #include "comum/validators/ValidaForm.h"
 #include "comum/validators/Validator.h"
@@ -79,7 +80,7 @@ Custom::Custom(QWidget *parent)
     : QWidget(parent)
     , m_layout(new QVBoxLayout(this))
     , m_boxCabecalho(new QWidget(this))
-    , m_cbxUnidade(new SeletorProvisorio(QStringLiteral("unidade"), m_boxCabecalho))
+    , m_cbxUnidade(new unidade::ComboBox(m_boxCabecalho))
     , m_canvasGlass(new QScrollArea(this))
     , m_boxMainForm(new QWidget)
     , m_mainForm(new QWidget(m_boxMainForm))
@@ -98,7 +99,7 @@ Custom::Custom(QWidget *parent)
     cabecalho->addWidget(m_cbxUnidade);
     m_boxCabecalho->hide();
     m_layout->addWidget(m_boxCabecalho);
-    connect(m_cbxUnidade, &SeletorProvisorio::change, this, &Custom::locChangeUnidade);
+    connect(m_cbxUnidade, &unidade::ComboBox::change, this, &Custom::locChangeUnidade);
 
     m_canvasGlass->setObjectName(QStringLiteral("canvasGlass"));
     m_canvasGlass->setWidgetResizable(true);
@@ -199,7 +200,7 @@ bool Custom::visualizarDadosTodosColaboradores(const Value &main)
         .contains(Utils::userLogged()[u"codgrupoacesso"].toText());
 }
 
-Value Custom::getFiltroCodUsuarioVinculado(const Value &main, const SeletorProvisorio *seletor)
+Value Custom::getFiltroCodUsuarioVinculado(const Value &main, const colaboradores::Seleciona *seletor)
 {
     Value condicao = Value::record();
     condicao.set(QStringLiteral("tabela"), main[u"tabela"]);

@@ -20,9 +20,15 @@ class ValidaForm;
 class Validator;
 } // namespace comum::validators
 
-namespace comum::formularios {
+namespace comum::unidade {
+class ComboBox;
+} // namespace comum::unidade
 
-class SeletorProvisorio;
+namespace comum::colaboradores {
+class Seleciona;
+} // namespace comum::colaboradores
+
+namespace comum::formularios {
 
 // One company-defined form: it holds a definition ({main, campos}) from the session's profile, or fetches it with
 // custom.getEstrutura, builds one caption and one control per field into its field area, and shows a record in
@@ -86,7 +92,7 @@ public:
     static bool visualizarDadosTodosColaboradores(const platform::Value &main);
     // The linked co-worker condition; with a selector in check-list mode its choice, else nobody or the user.
     static platform::Value getFiltroCodUsuarioVinculado(const platform::Value &main,
-                                                        const SeletorProvisorio *seletor = nullptr);
+                                                        const colaboradores::Seleciona *seletor = nullptr);
     static platform::Value getCampoObject(const platform::Value &tabela, const platform::Value &campo,
                                           const platform::Value &tipo, const platform::Value &valor,
                                           const QString &label = {}, const QString &labelvalor = {});
@@ -121,10 +127,10 @@ public:
 
     // --- Named parts ---
     QWidget *boxCabecalho() const { return m_boxCabecalho; }
-    SeletorProvisorio *cbxUnidade() const { return m_cbxUnidade; }
+    unidade::ComboBox *cbxUnidade() const { return m_cbxUnidade; }
     QScrollArea *canvasGlass() const { return m_canvasGlass; }
     QWidget *mainForm() const { return m_mainForm; }
-    SeletorProvisorio *selColaboradorVinculado() const { return m_selColaboradorVinculado; }
+    colaboradores::Seleciona *selColaboradorVinculado() const { return m_selColaboradorVinculado; }
     QWidget *btnDesvincularColaborador() const { return m_btnDesvincular; }
     // The validators of the last build, in field order, and the validated controls.
     const QList<QPointer<validators::Validator>> &aValidators() const { return m_validators; }
@@ -188,15 +194,17 @@ private:
     bool m_usarUnidade = false;
     bool m_metodoAgendado = false;
     bool m_buscando = false;
+    // Empties a co-worker selector and shows that nobody is linked.
+    static void semColaborador(colaboradores::Seleciona *seletor);
 
     QVBoxLayout *m_layout;
     QWidget *m_boxCabecalho;
-    SeletorProvisorio *m_cbxUnidade;
+    unidade::ComboBox *m_cbxUnidade;
     QScrollArea *m_canvasGlass;
     QWidget *m_boxMainForm;
     QWidget *m_mainForm;
     QVBoxLayout *m_mainLayout;
-    SeletorProvisorio *m_selColaboradorVinculado = nullptr;
+    colaboradores::Seleciona *m_selColaboradorVinculado = nullptr;
     QWidget *m_btnDesvincular = nullptr;
 
     std::vector<Campo> m_campos;

@@ -2,6 +2,9 @@
 // control, the business-unit header with its rebuild, and the linked co-worker header.
 
 #include "comum/MessageDlg.h"
+#include "comum/colaboradores/Component.h"
+#include "comum/colaboradores/Seleciona.h"
+#include "comum/unidade/ComboBox.h"
 #include "comum/Utils.h"
 #include "comum/formularios/Custom.h"
 #include "comum/formularios/Escolhas.h"
@@ -51,9 +54,9 @@ void Custom::locSetCodGrupoAcesso()
 {
     const Value perfil = Utils::userLogged();
     QString grupo = perfil[u"codgrupoacesso"].toText();
-    if (m_usarUnidade && !m_cbxUnidade->usarFiltroCheckList()) {
+    if (m_usarUnidade && !m_cbxUnidade->usarFiltroCheckList) {
         if (metodo == QLatin1String("novoRegistro")) {
-            const Value unidade = m_cbxUnidade->codigo();
+            const Value unidade = Value(m_cbxUnidade->codunidade());
             const double codigo = unidade.toNumber();
             if (codigo > 0) {
                 const Value unidades = perfil[u"usuariosunidades"];
@@ -134,6 +137,8 @@ void Custom::locAtualizarCampoReadOnly(const Value &campo, const QString &tipo, 
         texto->setEditable(e);
     else if (auto *area = qobject_cast<controls::TextArea *>(controle))
         area->setEditable(e);
+    else if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle))
+        s->setEditable(e);
     else if (auto *provisorio = qobject_cast<SeletorProvisorio *>(controle))
         provisorio->setEditable(e);
 
@@ -170,8 +175,8 @@ void Custom::pblAtualizarCampoReadOnly(bool permitir)
 
 void Custom::locChangeUnidade()
 {
-    if (!m_usarUnidade || metodo != QLatin1String("novoRegistro") || m_cbxUnidade->usarFiltroCheckList()
-        || m_cbxUnidade->codigo().toNumber() == -1)
+    if (!m_usarUnidade || metodo != QLatin1String("novoRegistro") || m_cbxUnidade->usarFiltroCheckList
+        || m_cbxUnidade->codunidade() == -1)
         return;
     m_campos.clear();
     m_registro.clear();
@@ -205,7 +210,7 @@ void Custom::locUsarColaboradorVinculado()
     auto *layoutCaixa = new QHBoxLayout(caixa);
     layoutCaixa->setContentsMargins(0, 0, 0, 0);
     layoutCaixa->setSpacing(0);
-    m_selColaboradorVinculado = new SeletorProvisorio(QStringLiteral("colaborador"), caixa);
+    m_selColaboradorVinculado = new colaboradores::Seleciona(caixa);
     m_selColaboradorVinculado->setObjectName(QStringLiteral("selColaboradorVinculado"));
     m_selColaboradorVinculado->somenteAtivos = true;
     layoutCaixa->addWidget(m_selColaboradorVinculado, 1);
@@ -225,18 +230,25 @@ void Custom::locUsarColaboradorVinculado()
 
     if (metodo == QLatin1String("filtroRegistro")) {
         m_selColaboradorVinculado->setFixedWidth(100);
-        m_selColaboradorVinculado->setUsarFiltroCheckList(true);
+        m_selColaboradorVinculado->usarFiltroCheckList = true;
         desvincular->hide();
     }
+    m_selColaboradorVinculado->pblMostraComponente();
+}
+
+void Custom::semColaborador(colaboradores::Seleciona *seletor)
+{
+    seletor->pblLimpaCampos();
+    seletor->setColaborador(-1);
+    if (!seletor->usarFiltroCheckList)
+        seletor->cbColaborador()->setText(language::lg(8248));
 }
 
 void Custom::locDesvincularColaborador()
 {
     if (!m_selColaboradorVinculado)
         return;
-    m_selColaboradorVinculado->pblLimpaCampos();
-    m_selColaboradorVinculado->setCodigo(Value(-1));
-    m_selColaboradorVinculado->setNome(language::lg(8248));
+    semColaborador(m_selColaboradorVinculado);
 }
 
 } // namespace comum::formularios

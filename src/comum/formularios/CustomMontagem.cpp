@@ -9,6 +9,9 @@
 #include "comum/formularios/Custom.h"
 #include "comum/formularios/Escolhas.h"
 #include "comum/formularios/SeletorProvisorio.h"
+#include "comum/colaboradores/ComboBoxGrupo.h"
+#include "comum/colaboradores/Seleciona.h"
+#include "comum/unidade/ComboBox.h"
 #include "comum/language.h"
 #include "comum/telefone/Component.h"
 #include "comum/validators/CNPJValidator.h"
@@ -424,19 +427,23 @@ void Custom::locMontaEstrutura(bool remontagem)
                 r->setHorizontalLayout();
             r->pblMontarLista();
             controle = r;
-        } else if (tipo == CP_EMPRESA || tipo == CP_USUARIO || tipo == CP_COMBOBOX_GRUPO
-                   || tipo == CP_COMBOBOX_COLABORADOR || tipo == CP_FORMULARIO) {
+        } else if (tipo == CP_COMBOBOX_GRUPO) {
+            auto *g = new colaboradores::ComboBoxGrupo;
+            g->showLabel = false;
+            g->usarFiltroCheckList = construido.filtro;
+            g->pblMostraComponente();
+            controle = g;
+        } else if (tipo == CP_COMBOBOX_COLABORADOR) {
+            auto *s = new colaboradores::Seleciona;
+            s->usarFiltroCheckList = construido.filtro;
+            s->somenteAtivos = !mostrarInativos;
+            s->pblMostraComponente();
+            controle = s;
+        } else if (tipo == CP_EMPRESA || tipo == CP_USUARIO || tipo == CP_FORMULARIO) {
             static const QHash<QString, QString> papeis{{CP_EMPRESA, QStringLiteral("empresa")},
                                                         {CP_USUARIO, QStringLiteral("usuario")},
-                                                        {CP_COMBOBOX_GRUPO, QStringLiteral("grupo")},
-                                                        {CP_COMBOBOX_COLABORADOR, QStringLiteral("colaborador")},
                                                         {CP_FORMULARIO, QStringLiteral("formulario")}};
-            auto *s = new SeletorProvisorio(papeis.value(tipo));
-            if (tipo == CP_COMBOBOX_GRUPO || tipo == CP_COMBOBOX_COLABORADOR)
-                s->setUsarFiltroCheckList(construido.filtro);
-            if (tipo == CP_COMBOBOX_COLABORADOR)
-                s->somenteAtivos = !mostrarInativos;
-            controle = s;
+            controle = new SeletorProvisorio(papeis.value(tipo));
         } else if (tipo == CP_CUSTOM || tipo == CP_CUSTOM_INCORPORADO) {
             auto *filho = new Custom;
             filho->bCustomFilho = true;
@@ -695,7 +702,7 @@ void Custom::locMontaEstrutura(bool remontagem)
     if (remontagem)
         return;
 
-    m_cbxUnidade->setEnabled(m_usarUnidade && metodo != QLatin1String("editaRegistro"));
+    m_cbxUnidade->cbxUnidade()->setEnabled(m_usarUnidade && metodo != QLatin1String("editaRegistro"));
     m_cbxUnidade->trocarUnidadeVisible = m_usarUnidade && metodo == QLatin1String("editaRegistro") && m_estado.isEmpty();
     if (bExecutarMetodoAoCriarEstrutura && !metodo.isEmpty()) {
         m_metodoAgendado = true;

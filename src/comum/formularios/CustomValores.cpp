@@ -4,10 +4,15 @@
 #include "comum/DataHora.h"
 #include "comum/Utils.h"
 #include "comum/formularios/Custom.h"
+#include "comum/colaboradores/ComboBoxGrupo.h"
+#include "comum/colaboradores/Component.h"
+#include "comum/colaboradores/FiltroCheckListOperador.h"
+#include "comum/colaboradores/Seleciona.h"
 #include "comum/formularios/Escolhas.h"
 #include "comum/formularios/SeletorProvisorio.h"
 #include "comum/language.h"
 #include "comum/telefone/Component.h"
+#include "comum/unidade/ComboBox.h"
 #include "comum/validators/Validator.h"
 #include "controls/CheckBox.h"
 #include "controls/CheckBoxList.h"
@@ -115,7 +120,7 @@ void Custom::pblLimpaCampos(bool dispatchChange)
 {
     if (!bCriado)
         return;
-    if (m_selColaboradorVinculado && m_selColaboradorVinculado->usarFiltroCheckList())
+    if (m_selColaboradorVinculado && m_selColaboradorVinculado->usarFiltroCheckList)
         m_selColaboradorVinculado->pblLimpaCampos();
     m_canvasGlass->verticalScrollBar()->setValue(0);
     oItemTelefone = Value::null();
@@ -180,8 +185,16 @@ void Custom::locLimparCampo(const Campo &campo, const QString &tipo, bool dispat
                       relatorio ? QStringLiteral("59") : QStringLiteral("00"));
     } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
         s->pblLimpaCampos();
-        // A cleared co-worker field forgets its code too, so it never sends the old one.
         s->setCodigo(Value(-1));
+    } else if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle)) {
+        s->pblLimpaCampos();
+        // A cleared co-worker field forgets its code too, so it never sends the old one.
+        s->setColaborador(-1);
+        if (s->usarFiltroCheckList)
+            s->clColaborador()->pblLimpaSelecao();
+    } else if (auto *g = qobject_cast<colaboradores::ComboBoxGrupo *>(controle)) {
+        g->setCodgrupo(-1);
+        g->pblMostraComponente();
     } else if (auto *filho = qobject_cast<Custom *>(controle)) {
         filho->pblLimpaCampos(dispatchChange);
     } else if (auto *estrelas = qobject_cast<controls::StarList *>(controle); estrelas && filtro) {
@@ -244,8 +257,9 @@ void Custom::locAtribuirValorDefaultCampo(const Campo &campo, const QString &tip
         if (auto *s = qobject_cast<SeletorProvisorio *>(controle))
             s->setCodigo(Value(Value(valor).toInt()));
     } else if (tipo == CP_COMBOBOX_COLABORADOR) {
-        if (auto *s = qobject_cast<SeletorProvisorio *>(controle))
-            s->setCodigo(valor == QLatin1String("{CodUsuarioLogado}") ? Utils::CodUsuarioLogado() : Value(valor));
+        if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle))
+            s->setColaborador(valor == QLatin1String("{CodUsuarioLogado}") ? Utils::CodUsuarioLogado().toInt()
+                                                                            : Value(valor).toInt());
     } else if (tipo == CP_FORMULARIO) {
         if (auto *s = qobject_cast<SeletorProvisorio *>(controle))
             s->setCodigo(Value(valor));
@@ -277,16 +291,15 @@ void Custom::pblNovoRegistro()
             if (!buscarSemUnidade(codigo, QStringLiteral("grupos_inclusaonegada")))
                 m_cbxUnidade->usarCodUnidadeZero = false;
         }
-        m_cbxUnidade->setCodigo(Value(-1));
-        m_cbxUnidade->setEnabled(true);
-        m_cbxUnidade->setUsarFiltroCheckList(false);
-        m_cbxUnidade->show();
+        m_cbxUnidade->cbxUnidade()->setEnabled(true);
+        m_cbxUnidade->usarFiltroCheckList = false;
+        m_cbxUnidade->setCodunidade(-1);
+        m_cbxUnidade->pblMostraComponente();
         m_boxCabecalho->show();
     }
     if (m_selColaboradorVinculado) {
         m_selColaboradorVinculado->setEditable(true);
-        m_selColaboradorVinculado->setCodigo(Utils::CodUsuarioLogado());
-        m_selColaboradorVinculado->setNome(Utils::ApelidoUsuarioLogado());
+        m_selColaboradorVinculado->setColaborador(Utils::CodUsuarioLogado().toInt());
         if (m_btnDesvincular)
             m_btnDesvincular->show();
     }
@@ -370,11 +383,11 @@ void Custom::pblEditaRegistro()
         m_cbxUnidade->mostrarTodasUnidades =
             (formulario == QLatin1String("clientes") || formulario == QLatin1String("empresas"))
             && (permissoes & 65536) != 0;
-        m_cbxUnidade->setEnabled(false);
-        m_cbxUnidade->setUsarFiltroCheckList(false);
+        m_cbxUnidade->cbxUnidade()->setEnabled(false);
+        m_cbxUnidade->usarFiltroCheckList = false;
         m_cbxUnidade->usarCodUnidadeZero = unidade.toNumber() == 0;
-        m_cbxUnidade->setCodigo(unidade);
-        m_cbxUnidade->show();
+        m_cbxUnidade->setCodunidade(unidade.toInt());
+        m_cbxUnidade->pblMostraComponente();
         m_boxCabecalho->show();
     }
     if (m_selColaboradorVinculado) {
@@ -384,11 +397,9 @@ void Custom::pblEditaRegistro()
             m_btnDesvincular->setVisible(pode);
         const Value vinculado = oItem[u"drscodusuariovinculado"];
         if (vinculado.isNullish() || vinculado.toNumber() == 0) {
-            m_selColaboradorVinculado->pblLimpaCampos();
-            m_selColaboradorVinculado->setCodigo(Value(-1));
-            m_selColaboradorVinculado->setNome(language::lg(8248));
+            semColaborador(m_selColaboradorVinculado);
         } else {
-            m_selColaboradorVinculado->setCodigo(vinculado);
+            m_selColaboradorVinculado->setColaborador(vinculado.toInt());
         }
     }
     for (const QPointer<validators::Validator> &v : std::as_const(m_validators)) {
@@ -474,8 +485,13 @@ void Custom::preencheCampo(const Campo &campo, const Value &bruto, const QString
             s->setNome(oItem[tipo == CP_EMPRESA ? u"nomeempresa" : u"nomecompleto"].toText());
         }
     } else if (tipo == CP_COMBOBOX_COLABORADOR) {
-        if (auto *s = qobject_cast<SeletorProvisorio *>(controle))
-            s->setCodigo(Value(valor));
+        if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle))
+            s->setColaborador(Value(valor).toInt());
+    } else if (tipo == CP_COMBOBOX_GRUPO) {
+        if (auto *g = qobject_cast<colaboradores::ComboBoxGrupo *>(controle)) {
+            g->setCodgrupo(Value(valor).toInt());
+            g->pblMostraComponente();
+        }
     } else if (tipo == CP_TELEFONE) {
         if (auto *f = qobject_cast<telefone::Component *>(controle)) {
             f->oItem = Value::record({{QStringLiteral("codigo"), oItem[customForm[u"campochave"].toText()]},
@@ -535,7 +551,7 @@ void Custom::pblFiltroRegistro()
     pblLimpaCampos();
     if (m_selColaboradorVinculado && !visualizarDadosTodosColaboradores(customForm)) {
         // Someone who may not see every co-worker's records chooses between nobody and themself only.
-        m_selColaboradorVinculado->opcoes = Value::list(
+        m_selColaboradorVinculado->clColaborador()->colaboradores = Value::list(
             {Value::record({{QStringLiteral("codusuario"), Utils::CodUsuarioLogado()},
                             {QStringLiteral("apelido"), Utils::ApelidoUsuarioLogado()}}),
              Value::record({{QStringLiteral("codusuario"), 0},
@@ -578,6 +594,11 @@ void Custom::setCampoValor(const QString &nomecampo, const Value &valor, bool fo
         }
     } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
         s->setCodigo(valor);
+    } else if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle)) {
+        s->setColaborador(valor.toInt());
+    } else if (auto *g = qobject_cast<colaboradores::ComboBoxGrupo *>(controle)) {
+        g->setCodgrupo(valor.toInt());
+        g->pblMostraComponente();
     } else if (auto *c = qobject_cast<controls::ComboBox *>(controle)) {
         c->setIndexData(valor);
     } else if (auto *d = qobject_cast<controls::DateInput *>(controle)) {
@@ -653,17 +674,13 @@ Value Custom::getDadosFormulario() const
                                              : Value(d->getValueDateTimeString());
         } else if (auto *r = qobject_cast<controls::RadioButtonGroupBox *>(controle)) {
             valor = r->selectedValue();
+        } else if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle)) {
+            valor = s->codusuarioSelecionado();
+        } else if (auto *g = qobject_cast<colaboradores::ComboBoxGrupo *>(controle)) {
+            // A department picker in check-list mode gives nothing here.
+            valor = g->codgrupoSelecionado();
         } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
-            if (s->usarFiltroCheckList() && tipo == CP_COMBOBOX_GRUPO) {
-                // A department picker in check-list mode gives nothing here.
-            } else if (s->usarFiltroCheckList()) {
-                const QString expressao = s->sResultado().trimmed();
-                valor = expressao.isEmpty() ? Value() : Value(expressao);
-            } else if (tipo == CP_EMPRESA || tipo == CP_USUARIO || tipo == CP_FORMULARIO) {
-                valor = s->codigo().toNumber() == -1 ? Value() : s->codigo();
-            } else {
-                valor = Value(s->codigo().toText());
-            }
+            valor = s->codigo().toNumber() == -1 ? Value() : s->codigo();
         } else if (auto *m = qobject_cast<controls::MonthYearInput *>(controle)) {
             valor = Value(m->getValue());
         } else if (auto *fones = qobject_cast<telefone::Component *>(controle)) {
@@ -679,17 +696,17 @@ Value Custom::getDadosFormulario() const
             dados.set(nome, valor);
     }
     if (m_usarUnidade) {
-        if (m_cbxUnidade->usarFiltroCheckList()) {
+        if (m_cbxUnidade->usarFiltroCheckList) {
             const QString expressao = m_cbxUnidade->sResultado().trimmed();
             if (!expressao.isEmpty())
                 dados.set(QStringLiteral("codunidade"), expressao);
         } else {
-            dados.set(QStringLiteral("codunidade"), m_cbxUnidade->codigo().toText());
+            dados.set(QStringLiteral("codunidade"), QString::number(m_cbxUnidade->codunidade()));
         }
     }
     if (m_selColaboradorVinculado) {
-        const Value codigo = m_selColaboradorVinculado->codigo();
-        dados.set(QStringLiteral("drscodusuariovinculado"), codigo.toNumber() > 0 ? codigo : Value(0));
+        const qint64 codigo = m_selColaboradorVinculado->codusuario();
+        dados.set(QStringLiteral("drscodusuariovinculado"), Value(codigo > 0 ? codigo : 0));
     }
     return dados;
 }

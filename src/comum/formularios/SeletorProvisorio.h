@@ -10,9 +10,8 @@ class QLabel;
 
 namespace comum::formularios {
 
-// A stand-in for the pickers a form's fields and header need that are not in this build yet: the business-unit
-// picker, the co-worker selector, the department picker, the customer-company and customer-user fields and the
-// record picker of another form. It keeps a chosen code and a shown name, reads as a read-only line, and answers
+// A stand-in for the field pickers that are not in this build yet: the customer-company and customer-user fields
+// and the record picker of another form. It keeps a chosen code and a shown name, reads as a read-only line, and answers
 // the few members the form engine reads of those pickers, so that forms holding such fields build, clear, fill and
 // hand their values on. It offers no choice of its own: the real pickers take its place where it is made.
 class SeletorProvisorio : public QWidget, public controls::ControleFiltro
@@ -27,7 +26,7 @@ class SeletorProvisorio : public QWidget, public controls::ControleFiltro
     Q_PROPERTY(QString errorString READ errorString WRITE setErrorString)
 
 public:
-    // `papel`: what it stands for ("unidade", "colaborador", "grupo", "empresa", "usuario", "formulario").
+    // `papel`: what it stands for ("empresa", "usuario", "formulario").
     explicit SeletorProvisorio(const QString &papel, QWidget *parent = nullptr);
 
     QString papel() const { return m_papel; }

@@ -1,6 +1,11 @@
 #include "comum/DataHora.h"
 #include "comum/formularios/Custom.h"
+#include "comum/colaboradores/ComboBoxGrupo.h"
+#include "comum/colaboradores/Component.h"
+#include "comum/colaboradores/FiltroCheckListOperador.h"
+#include "comum/colaboradores/Seleciona.h"
 #include "comum/formularios/SeletorProvisorio.h"
+#include "comum/unidade/ComboBox.h"
 #include "comum/validators/Validator.h"
 #include "controls/CheckBox.h"
 #include "controls/CheckBoxList.h"
@@ -94,6 +99,10 @@ QString leitura(QWidget *w)
         return e->resultado();
     if (auto *s = qobject_cast<SeletorProvisorio *>(w))
         return s->codigo().toText() + (s->nome().isEmpty() ? QString() : "|" + s->nome());
+    if (auto *s = qobject_cast<comum::colaboradores::Seleciona *>(w))
+        return s->usarFiltroCheckList ? s->sResultado() : QString::number(s->codusuario());
+    if (auto *g = qobject_cast<comum::colaboradores::ComboBoxGrupo *>(w))
+        return QString::number(g->codgrupo());
     if (auto *l = qobject_cast<QLabel *>(w))
         return l->text();
     return "?";
@@ -289,7 +298,9 @@ private slots:
             {"12", 0, "novo", "controls::RadioButtonGroupBox"},
             {"13", 0, "novo", "comum::formularios::SeletorProvisorio"},
             {"29", 0, "novo", "controls::MonthYearInput"},
-            {"42", 0, "filtro", "comum::formularios::SeletorProvisorio"},
+            {"41", 0, "novo", "comum::colaboradores::ComboBoxGrupo"},
+            {"42", 0, "novo", "comum::colaboradores::Seleciona"},
+            {"42", 0, "filtro", "comum::colaboradores::Seleciona"},
             {"44", 0, "novo", "comum::telefone::Component"},
             {"44", 0, "filtro", "controls::TextInput"},
             {"47", 0, "novo", "controls::DateTimeInput"},
@@ -604,7 +615,8 @@ private slots:
         app().multiUnidades = true;
         const Value campos = Value::list({campo("f", "1", "{\"permissaoenabled\":\"12\",\"permissaoenablednot\":0}")});
         Value def = definicao("clientes", campos, "{\"codform\":\"2\"}");
-        entra({def}, "{\"opcoesgerais\":{\"clienteusuarioporunidade\":\"1\"}, \"usuariosunidades\":[{\"codunidade\":\"3\",\"codgrupoacesso\":\"12\"}]}");
+        entra({def}, "{\"opcoesgerais\":{\"clienteusuarioporunidade\":\"1\"}, \"usuariosunidades\":[{\"codunidade\":\"3\",\"codgrupoacesso\":\"12\"}],"
+                     "\"unidades\":[{\"codunidade\":3,\"descricao\":\"Centro\"},{\"codunidade\":4,\"descricao\":\"Norte\"}]}");
 
         Custom *form = abre("clientes", "editar", testutil::json("{\"codunidade\":\"0\"}"));
         QVERIFY(form);
@@ -616,17 +628,23 @@ private slots:
 
         // A new record follows the chosen unit: its group there, "_su" without unit, the profile's group with none.
         form->pblNovo();
-        QTRY_COMPARE(form->cbxUnidade()->codigo(), Value(-1));
+        comum::unidade::ComboBox *unidade = form->cbxUnidade();
+        QTRY_VERIFY(unidade->cbxUnidade()->isEnabled());
         QSignalSpy inicio(form, &Custom::isMontaEstrutura);
         QSignalSpy montado(form, &Custom::isMounted);
-        form->cbxUnidade()->setCodigo(3);
-        emit form->cbxUnidade()->change();
+        unidade->setCodunidade(3);
+        unidade->pblMostraComponente();
+        QCOMPARE(unidade->codunidade(), qint64(3));
+        emit unidade->change();
         QCOMPARE(inicio.count(), 1);
         QCOMPARE(montado.count(), 0);
         QCOMPARE(form->codgrupoacesso(), QString("12"));
         QTRY_VERIFY(form->getCampoUI("f"));
         QVERIFY(qobject_cast<controls::TextInput *>(form->getCampoUI("f"))->editable());
-        form->cbxUnidade()->setCodigo(0);
+        unidade->usarCodUnidadeZero = true;
+        unidade->setCodunidade(0);
+        unidade->pblMostraComponente();
+        QCOMPARE(unidade->codunidade(), qint64(0));
         form->pblLimpaCampos();
         QCOMPARE(form->codgrupoacesso(), QString("7_su"));
     }
@@ -638,28 +656,55 @@ private slots:
         entra({def});
         Custom *form = abre("ficha", "filtro");
         QVERIFY(form);
-        SeletorProvisorio *sel = form->selColaboradorVinculado();
+        comum::colaboradores::Seleciona *sel = form->selColaboradorVinculado();
         QVERIFY(sel);
         QVERIFY(!form->boxCabecalho()->isHidden());
-        QVERIFY(sel->usarFiltroCheckList());
+        QVERIFY(sel->usarFiltroCheckList);
         QVERIFY(form->btnDesvincularColaborador()->isHidden());
         QCOMPARE(def["main"]["visualizarDadosTodosColaboradores"], Value(false));
         // Someone who may not see every co-worker's records is offered only themself and nobody.
-        QCOMPARE(sel->opcoes.size(), 2);
-        QCOMPARE(sel->opcoes[0]["codusuario"], Value("51"));
-        QCOMPARE(sel->opcoes[1]["codusuario"], Value(0));
+        const Value oferecidos = sel->clColaborador()->colaboradores;
+        QCOMPARE(oferecidos.size(), 2);
+        QCOMPARE(oferecidos[0]["codusuario"], Value("51"));
+        QCOMPARE(oferecidos[1]["codusuario"], Value(0));
 
         form->oItem = testutil::json("{\"nome\":\"Ana\",\"drscodusuariovinculado\":0}");
         form->pblVisualizar();
         QTRY_VERIFY(form->visualizando());
-        QTRY_COMPARE(sel->nome(), QString("Nenhum"));
-        QCOMPARE(sel->codigo(), Value(-1));
-        QVERIFY(!sel->editable());
+        QCOMPARE(sel->codusuario(), qint64(-1));
+        QTRY_VERIFY(!sel->editable());
 
         form->pblNovo();
-        QTRY_COMPARE(sel->codigo(), Value("51"));
+        QTRY_COMPARE(sel->codusuario(), qint64(51));
         QVERIFY(sel->editable());
-        QCOMPARE(form->getDadosFormulario()["drscodusuariovinculado"], Value("51"));
+        QCOMPARE(form->getDadosFormulario()["drscodusuariovinculado"].toInt(), qint64(51));
+    }
+
+    // Co-worker and department fields take the record's codes, show the server's nickname and hand the codes on.
+    void colaboradorEGrupo()
+    {
+        gw.on("cadastro.getColaborador", [](const Value &pedido) {
+            return pedido["codusuariofiltro"].toText() == "40"
+                ? GatewayReply::success(testutil::json("{\"codusuario\":\"40\",\"apelido\":\"Rui\",\"codunidade\":2}"))
+                : GatewayReply::success(testutil::json("{\"vazio\":true}"));
+        });
+        entra({definicao("ficha", Value::list({campo("resp", "42"), campo("depto", "41")}))},
+              "{\"grupos\":[{\"codgrupo\":5,\"nomegrupo\":\"Vendas\"},{\"codgrupo\":6,\"nomegrupo\":\"Suporte\"}]}");
+        Custom *form = abre("ficha", "editar", testutil::json("{\"resp\":\"40\",\"depto\":\"6\"}"));
+        QVERIFY(form);
+        auto *resp = qobject_cast<comum::colaboradores::Seleciona *>(form->getCampoUI("resp"));
+        auto *depto = qobject_cast<comum::colaboradores::ComboBoxGrupo *>(form->getCampoUI("depto"));
+        QVERIFY(resp && depto);
+        QTRY_COMPARE(resp->cbColaborador()->text(), QString("Rui"));
+        QCOMPARE(depto->nome(), QString("Suporte"));
+        Value dados = form->getDadosFormulario();
+        QCOMPARE(dados["resp"].toText(), QString("40"));
+        QCOMPARE(dados["depto"].toText(), QString("6"));
+
+        form->pblLimpaCampos();
+        QCOMPARE(resp->codusuario(), qint64(-1));
+        QCOMPARE(resp->cbColaborador()->text(), QString());
+        QCOMPARE(form->getDadosFormulario()["resp"].toText(), QString("-1"));
     }
 
     void enderecoAberto_data()
