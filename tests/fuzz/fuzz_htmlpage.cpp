@@ -36,11 +36,19 @@ QGuiApplication &application()
     static char name[] = "fuzz_htmlpage";
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    // Made once and never torn down: the font caches it fills while pages are drawn stay its own to the end, rather
+    // than being left behind by a teardown at exit.
+    static QGuiApplication &app = *new QGuiApplication(argc, argv);
     return app;
 }
 
 } // namespace
+
+// Leaks inside the system libraries the toolkit loads (as tests/lsan.supp lists them for the tests).
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libdbus-1\nleak:libglib-2.0\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
