@@ -6,6 +6,7 @@
 #include "comum/Permissao.h"
 #include "comum/UI.h"
 #include "comum/Utils.h"
+#include "comum/clientes/Component.h"
 #include "comum/formularios/Custom.h"
 #include "comum/formularios/Escolhas.h"
 #include "comum/formularios/SeletorProvisorio.h"
@@ -14,6 +15,7 @@
 #include "comum/unidade/ComboBox.h"
 #include "comum/language.h"
 #include "comum/telefone/Component.h"
+#include "comum/usuarios/Component.h"
 #include "comum/validators/CNPJValidator.h"
 #include "comum/validators/CPFCNPJValidator.h"
 #include "comum/validators/CPFValidator.h"
@@ -439,11 +441,12 @@ void Custom::locMontaEstrutura(bool remontagem)
             s->somenteAtivos = !mostrarInativos;
             s->pblMostraComponente();
             controle = s;
-        } else if (tipo == CP_EMPRESA || tipo == CP_USUARIO || tipo == CP_FORMULARIO) {
-            static const QHash<QString, QString> papeis{{CP_EMPRESA, QStringLiteral("empresa")},
-                                                        {CP_USUARIO, QStringLiteral("usuario")},
-                                                        {CP_FORMULARIO, QStringLiteral("formulario")}};
-            controle = new SeletorProvisorio(papeis.value(tipo));
+        } else if (tipo == CP_EMPRESA) {
+            controle = new clientes::Component;
+        } else if (tipo == CP_USUARIO) {
+            controle = new usuarios::Component;
+        } else if (tipo == CP_FORMULARIO) {
+            controle = new SeletorProvisorio;
         } else if (tipo == CP_CUSTOM || tipo == CP_CUSTOM_INCORPORADO) {
             auto *filho = new Custom;
             filho->bCustomFilho = true;
