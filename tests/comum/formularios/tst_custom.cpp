@@ -450,6 +450,44 @@ private slots:
         }
     }
 
+    // A required field is checked on the value its control holds, also where the control keeps it in no member of
+    // the checked name.
+    void obrigatorioPorTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<bool>("passa");
+        QTest::newRow("company chosen") << "13" << "{\"f\":\"205\",\"nomeempresa\":\"Padaria\"}" << true;
+        QTest::newRow("company blank") << "13" << "{}" << false;
+        QTest::newRow("customer user chosen") << "14" << "{\"f\":31,\"nomecompleto\":\"Rui Lima\"}" << true;
+        QTest::newRow("department") << "41" << "{\"f\":\"6\"}" << true;
+        QTest::newRow("co-worker chosen") << "42" << "{\"f\":\"40\"}" << true;
+        QTest::newRow("co-worker none") << "42" << "{}" << false;
+        QTest::newRow("check list ticked") << "8" << "{\"f\":\"2\"}" << true;
+        QTest::newRow("check list none") << "8" << "{}" << false;
+        QTest::newRow("stars") << "57" << "{\"f\":3}" << true;
+        QTest::newRow("no stars") << "57" << "{}" << false;
+        QTest::newRow("record chosen") << "48" << "{\"f\":{\"valor\":\"5\",\"valorescombo\":\"Cinco\"}}" << true;
+        QTest::newRow("no record") << "48" << "{}" << false;
+    }
+    void obrigatorioPorTipo()
+    {
+        gw.on("cadastro.getColaborador", [](const Value &) { return GatewayReply::success(testutil::json("{\"vazio\":true}")); });
+        QFETCH(QString, tipo);
+        entra({definicao("ficha", Value::list({campo("f", tipo, "{\"validator\":\"1\",\"required\":\"1\","
+                                                                "\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}")}))},
+              "{\"grupos\":[{\"codgrupo\":5,\"nomegrupo\":\"Vendas\"},{\"codgrupo\":6,\"nomegrupo\":\"Suporte\"}]}");
+        QFETCH(QString, registro);
+        Custom *form = abre("ficha", "editar", testutil::json(registro.toUtf8().constData()));
+        QVERIFY(form);
+        QCOMPARE(form->aValidators().size(), 1);
+        QFETCH(bool, passa);
+        // The edit fill ran the check: its verdict stands in the error text that the form's check reads.
+        QWidget *controle = form->getCampoUI("f");
+        QCOMPARE(controle->property("errorString").toString().isEmpty(), passa);
+        QCOMPARE(form->aValidators().at(0)->validate().isEmpty(), passa);
+    }
+
     void preencheVisualizacao_data()
     {
         QTest::addColumn<QString>("tipo");
