@@ -2,6 +2,7 @@
 // control, the business-unit header with its rebuild, and the linked co-worker header.
 
 #include "comum/MessageDlg.h"
+#include "comum/clientes/Component.h"
 #include "comum/colaboradores/Component.h"
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/unidade/ComboBox.h"
@@ -11,6 +12,7 @@
 #include "comum/formularios/SeletorProvisorio.h"
 #include "comum/language.h"
 #include "comum/telefone/Component.h"
+#include "comum/usuarios/Component.h"
 #include "controls/Button.h"
 #include "controls/CheckBoxList.h"
 #include "controls/DateTimeInput.h"
@@ -46,6 +48,23 @@ void setEstilo(QWidget *controle, const QString &estilo)
     if (auto *comLook = dynamic_cast<skins::SkinnableComponent *>(controle))
         comLook->setStyle(QStringLiteral("styleName"), estilo);
     controle->setProperty("styleName", estilo);
+}
+
+// The customer fields read their `editable` setting when they are shown and, for the user field, when it is
+// cleared or filled; a form that changes its mode while they stand on the screen shows the change at once.
+void editavelEmpresa(clientes::Component *empresa, bool editavel)
+{
+    empresa->editable = editavel;
+    empresa->edtEmpresa()->setEditable(editavel);
+    empresa->btnBuscar()->setEnabled(editavel);
+}
+
+void editavelUsuario(usuarios::Component *usuario, bool editavel)
+{
+    usuario->editable = editavel;
+    usuario->edtCliente()->setStyle(QStringLiteral("styleName"), editavel && usuario->isEnabled()
+                                                                     ? QString()
+                                                                     : QStringLiteral("TextInputNotEditable"));
 }
 
 } // namespace
@@ -139,6 +158,10 @@ void Custom::locAtualizarCampoReadOnly(const Value &campo, const QString &tipo, 
         area->setEditable(e);
     else if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle))
         s->setEditable(e);
+    else if (auto *empresa = qobject_cast<clientes::Component *>(controle))
+        editavelEmpresa(empresa, e);
+    else if (auto *usuario = qobject_cast<usuarios::Component *>(controle))
+        editavelUsuario(usuario, e);
     else if (auto *provisorio = qobject_cast<SeletorProvisorio *>(controle))
         provisorio->setEditable(e);
 

@@ -6,6 +6,7 @@
 #include "comum/Permissao.h"
 #include "comum/UI.h"
 #include "comum/Utils.h"
+#include "comum/clientes/Component.h"
 #include "comum/formularios/Custom.h"
 #include "comum/formularios/Escolhas.h"
 #include "comum/formularios/SeletorProvisorio.h"
@@ -14,6 +15,7 @@
 #include "comum/unidade/ComboBox.h"
 #include "comum/language.h"
 #include "comum/telefone/Component.h"
+#include "comum/usuarios/Component.h"
 #include "comum/validators/CNPJValidator.h"
 #include "comum/validators/CPFCNPJValidator.h"
 #include "comum/validators/CPFValidator.h"
@@ -24,6 +26,7 @@
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/CheckBoxList.h"
+#include "controls/ControleFiltro.h"
 #include "controls/ComboBox.h"
 #include "controls/DateInput.h"
 #include "controls/DateTimeInput.h"
@@ -112,6 +115,43 @@ QString membroValidado(const QString &tipo, bool filtro)
 bool temMembro(const QObject *o, const char *nome)
 {
     return o && o->metaObject()->indexOfProperty(nome) >= 0;
+}
+
+// What a field's check reads of a control that holds its value in no property of the checked member's name: the
+// value as text, "" while the control holds none. The company field is checked by its name; a co-worker field by
+// its code, which it holds at once, where its nickname comes from the server later; the pickers and choice lists by
+// their filter value, which outside search is the chosen entry (or the chosen entries).
+validators::Validator::Leitura leituraPropria(QWidget *controle)
+{
+    if (qobject_cast<clientes::Component *>(controle)) {
+        return [](const QWidget *w) {
+            const auto *empresa = qobject_cast<const clientes::Component *>(w);
+            return Value(empresa ? empresa->nomeEmpresa() : QString());
+        };
+    }
+    if (qobject_cast<colaboradores::Seleciona *>(controle)) {
+        return [](const QWidget *w) {
+            const auto *s = qobject_cast<const colaboradores::Seleciona *>(w);
+            if (!s)
+                return Value(QString());
+            if (s->usarFiltroCheckList)
+                return Value(s->sResultado());
+            return Value(s->codusuario() > 0 ? QString::number(s->codusuario()) : QString());
+        };
+    }
+    if (qobject_cast<controls::StarList *>(controle)) {
+        return [](const QWidget *w) {
+            const auto *estrelas = qobject_cast<const controls::StarList *>(w);
+            return Value(estrelas && estrelas->rating() > 0 ? estrelas->resultado() : QString());
+        };
+    }
+    if (dynamic_cast<controls::ControleFiltro *>(controle)) {
+        return [](const QWidget *w) {
+            const auto *filtro = dynamic_cast<const controls::ControleFiltro *>(w);
+            return Value(filtro ? filtro->sResultado() : QString());
+        };
+    }
+    return {};
 }
 
 // A field address that the open-address button may open: only web addresses.
@@ -439,11 +479,12 @@ void Custom::locMontaEstrutura(bool remontagem)
             s->somenteAtivos = !mostrarInativos;
             s->pblMostraComponente();
             controle = s;
-        } else if (tipo == CP_EMPRESA || tipo == CP_USUARIO || tipo == CP_FORMULARIO) {
-            static const QHash<QString, QString> papeis{{CP_EMPRESA, QStringLiteral("empresa")},
-                                                        {CP_USUARIO, QStringLiteral("usuario")},
-                                                        {CP_FORMULARIO, QStringLiteral("formulario")}};
-            controle = new SeletorProvisorio(papeis.value(tipo));
+        } else if (tipo == CP_EMPRESA) {
+            controle = new clientes::Component;
+        } else if (tipo == CP_USUARIO) {
+            controle = new usuarios::Component;
+        } else if (tipo == CP_FORMULARIO) {
+            controle = new SeletorProvisorio;
         } else if (tipo == CP_CUSTOM || tipo == CP_CUSTOM_INCORPORADO) {
             auto *filho = new Custom;
             filho->bCustomFilho = true;
@@ -653,6 +694,8 @@ void Custom::locMontaEstrutura(bool remontagem)
                 validador->setSource(controle);
                 validador->drsSetaFoco = false;
                 validador->setSourceProperty(membro);
+                if (!temMembro(controle, membro.toLatin1().constData()))
+                    validador->setLeitura(leituraPropria(controle));
                 m_validators << validador;
             }
         }

@@ -3,6 +3,7 @@
 
 #include "comum/DataHora.h"
 #include "comum/Utils.h"
+#include "comum/clientes/Component.h"
 #include "comum/formularios/Custom.h"
 #include "comum/colaboradores/ComboBoxGrupo.h"
 #include "comum/colaboradores/Component.h"
@@ -13,6 +14,7 @@
 #include "comum/language.h"
 #include "comum/telefone/Component.h"
 #include "comum/unidade/ComboBox.h"
+#include "comum/usuarios/Component.h"
 #include "comum/validators/Validator.h"
 #include "controls/CheckBox.h"
 #include "controls/CheckBoxList.h"
@@ -183,9 +185,12 @@ void Custom::locLimparCampo(const Campo &campo, const QString &tipo, bool dispat
     } else if (auto *par = qobject_cast<controls::DateTimeInput *>(controle)) {
         par->setValue(0, QStringLiteral("00"), QStringLiteral("00"), 0, relatorio ? QStringLiteral("23") : QStringLiteral("00"),
                       relatorio ? QStringLiteral("59") : QStringLiteral("00"));
+    } else if (auto *empresa = qobject_cast<clientes::Component *>(controle)) {
+        empresa->limpaCampos();
+    } else if (auto *usuario = qobject_cast<usuarios::Component *>(controle)) {
+        usuario->limpaCampos();
     } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
         s->pblLimpaCampos();
-        s->setCodigo(Value(-1));
     } else if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle)) {
         s->pblLimpaCampos();
         // A cleared co-worker field forgets its code too, so it never sends the old one.
@@ -253,9 +258,12 @@ void Custom::locAtribuirValorDefaultCampo(const Campo &campo, const QString &tip
             n->setValue(Value(valor));
     } else if (tipo == CP_RADIOLIST || tipo == CP_MESANO || tipo == CP_STARLIST) {
         valorDireto(controle, valor);
-    } else if (tipo == CP_EMPRESA || tipo == CP_USUARIO) {
-        if (auto *s = qobject_cast<SeletorProvisorio *>(controle))
-            s->setCodigo(Value(Value(valor).toInt()));
+    } else if (tipo == CP_EMPRESA) {
+        if (auto *empresa = qobject_cast<clientes::Component *>(controle))
+            empresa->setCodEmpresa(Value(valor).toInt());
+    } else if (tipo == CP_USUARIO) {
+        if (auto *usuario = qobject_cast<usuarios::Component *>(controle))
+            usuario->codCliente = Value(valor).toInt();
     } else if (tipo == CP_COMBOBOX_COLABORADOR) {
         if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle))
             s->setColaborador(valor == QLatin1String("{CodUsuarioLogado}") ? Utils::CodUsuarioLogado().toInt()
@@ -318,10 +326,8 @@ void Custom::pblNovoRegistro()
         const QString tipo = definicao::tipoCampo(def);
         locAtribuirValorDefaultCampo(campo, tipo, padrao);
         if (tipo == CP_EMPRESA && oItemEmpresaDefault.isRecord()) {
-            if (auto *s = qobject_cast<SeletorProvisorio *>(campo.controle.data())) {
-                s->setCodigo(oItemEmpresaDefault[u"codempresa"]);
-                s->setNome(oItemEmpresaDefault[u"nomeempresa"].toText());
-            }
+            if (auto *empresa = qobject_cast<clientes::Component *>(campo.controle.data()))
+                empresa->setFromItem(oItemEmpresaDefault);
             oItemEmpresaDefault = Value::null();
         } else if (tipo == CP_TELEFONE) {
             if (auto *f = qobject_cast<telefone::Component *>(campo.controle.data())) {
@@ -479,10 +485,16 @@ void Custom::preencheCampo(const Campo &campo, const Value &bruto, const QString
             n->setValue(Value(valor), false);
     } else if (tipo == CP_RADIOLIST || tipo == CP_MESANO || tipo == CP_STARLIST) {
         valorDireto(controle, valor);
-    } else if (tipo == CP_EMPRESA || tipo == CP_USUARIO) {
-        if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
-            s->setCodigo(Value(Value(valor).toInt()));
-            s->setNome(oItem[tipo == CP_EMPRESA ? u"nomeempresa" : u"nomecompleto"].toText());
+    } else if (tipo == CP_EMPRESA) {
+        // Written directly, so the field's text input stays as open as it was.
+        if (auto *empresa = qobject_cast<clientes::Component *>(controle)) {
+            empresa->setCodEmpresa(Value(valor).toInt());
+            empresa->setNomeEmpresa(oItem[u"nomeempresa"].toText());
+        }
+    } else if (tipo == CP_USUARIO) {
+        if (auto *usuario = qobject_cast<usuarios::Component *>(controle)) {
+            usuario->codCliente = Value(valor).toInt();
+            usuario->setNomeCompleto(oItem[u"nomecompleto"].toText());
         }
     } else if (tipo == CP_COMBOBOX_COLABORADOR) {
         if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle))
@@ -592,6 +604,10 @@ void Custom::setCampoValor(const QString &nomecampo, const Value &valor, bool fo
             a->setFocus(Qt::OtherFocusReason);
             a->moveCursor(QTextCursor::End);
         }
+    } else if (auto *empresa = qobject_cast<clientes::Component *>(controle)) {
+        empresa->setCodEmpresa(valor.toInt());
+    } else if (auto *usuario = qobject_cast<usuarios::Component *>(controle)) {
+        usuario->codCliente = valor.toInt();
     } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
         s->setCodigo(valor);
     } else if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle)) {
@@ -679,6 +695,10 @@ Value Custom::getDadosFormulario() const
         } else if (auto *g = qobject_cast<colaboradores::ComboBoxGrupo *>(controle)) {
             // A department picker in check-list mode gives nothing here.
             valor = g->codgrupoSelecionado();
+        } else if (auto *empresa = qobject_cast<clientes::Component *>(controle)) {
+            valor = Value(empresa->codEmpresa());
+        } else if (auto *usuario = qobject_cast<usuarios::Component *>(controle)) {
+            valor = Value(usuario->codCliente);
         } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
             valor = s->codigo().toNumber() == -1 ? Value() : s->codigo();
         } else if (auto *m = qobject_cast<controls::MonthYearInput *>(controle)) {

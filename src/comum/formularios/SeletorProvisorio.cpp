@@ -5,9 +5,8 @@
 
 namespace comum::formularios {
 
-SeletorProvisorio::SeletorProvisorio(const QString &papel, QWidget *parent)
+SeletorProvisorio::SeletorProvisorio(QWidget *parent)
     : QWidget(parent)
-    , m_papel(papel)
     , m_texto(new QLabel(this))
 {
     auto *layout = new QHBoxLayout(this);
@@ -31,22 +30,8 @@ void SeletorProvisorio::setNome(const QString &nome)
     mostra();
 }
 
-void SeletorProvisorio::setUsarFiltroCheckList(bool filtro)
-{
-    m_filtro = filtro;
-    mostra();
-}
-
-void SeletorProvisorio::setExpressao(const QString &expressao)
-{
-    m_expressao = expressao;
-    mostra();
-}
-
 QString SeletorProvisorio::text() const
 {
-    if (m_filtro)
-        return m_expressao;
     if (!m_nome.isEmpty())
         return m_nome;
     return m_codigo.toNumber() == -1 ? QString() : m_codigo.toText();
@@ -67,7 +52,6 @@ void SeletorProvisorio::pblLimpaCampos()
 {
     m_codigo = platform::Value(-1);
     m_nome.clear();
-    m_expressao.clear();
     atributos = platform::Value::null();
     mostra();
 }

@@ -29,6 +29,8 @@ platform::Value Validator::valor() const
 {
     if (!m_source)
         return platform::Value(QString());
+    if (m_leitura)
+        return m_leitura(m_source);
     const QVariant value = m_source->property(m_property.toUtf8().constData());
     // A member the control does not have reads as the empty text.
     if (!value.isValid())

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace comum::validators {
@@ -23,7 +24,8 @@ struct Falha
 // checks it, and writes the messages of its failures, one per line, into the control's error text ("errorString"),
 // or clears it. It runs when its owner asks (validate()) and each time the control reports valueCommit(). A disabled
 // validator checks nothing and leaves the error text as it is; a missing value (null) passes unless it is required;
-// a member the control lacks counts as the empty text. With drsSetaFoco a run that fails gives the control the focus.
+// a member the control lacks counts as the empty text, unless the owner gives a reading of its own for that
+// control (setLeitura()). With drsSetaFoco a run that fails gives the control the focus.
 // Messages come from the catalogue, in the language of the moment, at each run.
 class Validator : public QObject
 {
@@ -36,6 +38,11 @@ public:
     void setSource(QWidget *source);
     QString sourceProperty() const { return m_property; }
     void setSourceProperty(const QString &name) { m_property = name; }
+
+    // How to read the value of a control that holds it in no property: given the source, its value as the checks
+    // should see it. While one is set it takes the place of the property.
+    using Leitura = std::function<platform::Value(const QWidget *source)>;
+    void setLeitura(Leitura leitura) { m_leitura = std::move(leitura); }
 
     bool required = false;
     bool enabled = true;
@@ -68,6 +75,7 @@ protected:
 private:
     QPointer<QWidget> m_source;
     QString m_property = QStringLiteral("text");
+    Leitura m_leitura;
     QMetaObject::Connection m_commit;
 };
 

@@ -1,4 +1,5 @@
 #include "comum/DataHora.h"
+#include "comum/clientes/Component.h"
 #include "comum/formularios/Custom.h"
 #include "comum/colaboradores/ComboBoxGrupo.h"
 #include "comum/colaboradores/Component.h"
@@ -6,7 +7,9 @@
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/formularios/SeletorProvisorio.h"
 #include "comum/unidade/ComboBox.h"
+#include "comum/usuarios/Component.h"
 #include "comum/validators/Validator.h"
+#include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/CheckBoxList.h"
 #include "controls/ComboBox.h"
@@ -99,6 +102,10 @@ QString leitura(QWidget *w)
         return e->resultado();
     if (auto *s = qobject_cast<SeletorProvisorio *>(w))
         return s->codigo().toText() + (s->nome().isEmpty() ? QString() : "|" + s->nome());
+    if (auto *e = qobject_cast<comum::clientes::Component *>(w))
+        return QString::number(e->codEmpresa()) + (e->nomeEmpresa().isEmpty() ? QString() : "|" + e->nomeEmpresa());
+    if (auto *u = qobject_cast<comum::usuarios::Component *>(w))
+        return QString::number(u->codCliente) + (u->nomeCompleto().isEmpty() ? QString() : "|" + u->nomeCompleto());
     if (auto *s = qobject_cast<comum::colaboradores::Seleciona *>(w))
         return s->usarFiltroCheckList ? s->sResultado() : QString::number(s->codusuario());
     if (auto *g = qobject_cast<comum::colaboradores::ComboBoxGrupo *>(w))
@@ -296,7 +303,11 @@ private slots:
             {"22", 0, "filtro", "controls::FiltroPeriodo"},
             {"11", 0, "novo", "controls::NumberInput"},
             {"12", 0, "novo", "controls::RadioButtonGroupBox"},
-            {"13", 0, "novo", "comum::formularios::SeletorProvisorio"},
+            {"13", 0, "novo", "comum::clientes::Component"},
+            {"13", 0, "filtro", "comum::clientes::Component"},
+            {"14", 0, "novo", "comum::usuarios::Component"},
+            {"14", 0, "filtro", "comum::usuarios::Component"},
+            {"48", 0, "novo", "comum::formularios::SeletorProvisorio"},
             {"29", 0, "novo", "controls::MonthYearInput"},
             {"41", 0, "novo", "comum::colaboradores::ComboBoxGrupo"},
             {"42", 0, "novo", "comum::colaboradores::Seleciona"},
@@ -439,6 +450,44 @@ private slots:
         }
     }
 
+    // A required field is checked on the value its control holds, also where the control keeps it in no member of
+    // the checked name.
+    void obrigatorioPorTipo_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<bool>("passa");
+        QTest::newRow("company chosen") << "13" << "{\"f\":\"205\",\"nomeempresa\":\"Padaria\"}" << true;
+        QTest::newRow("company blank") << "13" << "{}" << false;
+        QTest::newRow("customer user chosen") << "14" << "{\"f\":31,\"nomecompleto\":\"Rui Lima\"}" << true;
+        QTest::newRow("department") << "41" << "{\"f\":\"6\"}" << true;
+        QTest::newRow("co-worker chosen") << "42" << "{\"f\":\"40\"}" << true;
+        QTest::newRow("co-worker none") << "42" << "{}" << false;
+        QTest::newRow("check list ticked") << "8" << "{\"f\":\"2\"}" << true;
+        QTest::newRow("check list none") << "8" << "{}" << false;
+        QTest::newRow("stars") << "57" << "{\"f\":3}" << true;
+        QTest::newRow("no stars") << "57" << "{}" << false;
+        QTest::newRow("record chosen") << "48" << "{\"f\":{\"valor\":\"5\",\"valorescombo\":\"Cinco\"}}" << true;
+        QTest::newRow("no record") << "48" << "{}" << false;
+    }
+    void obrigatorioPorTipo()
+    {
+        gw.on("cadastro.getColaborador", [](const Value &) { return GatewayReply::success(testutil::json("{\"vazio\":true}")); });
+        QFETCH(QString, tipo);
+        entra({definicao("ficha", Value::list({campo("f", tipo, "{\"validator\":\"1\",\"required\":\"1\","
+                                                                "\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}")}))},
+              "{\"grupos\":[{\"codgrupo\":5,\"nomegrupo\":\"Vendas\"},{\"codgrupo\":6,\"nomegrupo\":\"Suporte\"}]}");
+        QFETCH(QString, registro);
+        Custom *form = abre("ficha", "editar", testutil::json(registro.toUtf8().constData()));
+        QVERIFY(form);
+        QCOMPARE(form->aValidators().size(), 1);
+        QFETCH(bool, passa);
+        // The edit fill ran the check: its verdict stands in the error text that the form's check reads.
+        QWidget *controle = form->getCampoUI("f");
+        QCOMPARE(controle->property("errorString").toString().isEmpty(), passa);
+        QCOMPARE(form->aValidators().at(0)->validate().isEmpty(), passa);
+    }
+
     void preencheVisualizacao_data()
     {
         QTest::addColumn<QString>("tipo");
@@ -456,6 +505,7 @@ private slots:
         QTest::newRow("integer") << "27" << "7" << "7";
         QTest::newRow("radio") << "12" << "\"1\"" << "1";
         QTest::newRow("company") << "13" << "\"205\"" << "205|Padaria";
+        QTest::newRow("customer user") << "14" << "31" << "31|Rui Lima";
         QTest::newRow("month-year") << "29" << "\"03/2024\"" << "03/2024";
         QTest::newRow("co-worker") << "42" << "\"8\"" << "8";
         QTest::newRow("record picker") << "48" << "{\"valor\":\"5\",\"valorescombo\":\"Cinco\"}" << "5|Cinco";
@@ -469,7 +519,7 @@ private slots:
         QFETCH(QString, tipo);
         Value c = campo("f", tipo, "{\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}");
         entra({definicao("ficha", Value::list({c}))});
-        Value registro = testutil::json("{\"codficha\":\"1\",\"nomeempresa\":\"Padaria\"}");
+        Value registro = testutil::json("{\"codficha\":\"1\",\"nomeempresa\":\"Padaria\",\"nomecompleto\":\"Rui Lima\"}");
         QFETCH(QString, valor);
         registro.set("f", testutil::json(valor.toUtf8().constData()));
         Custom *form = abre("ficha", "visualizar", registro);
@@ -560,6 +610,69 @@ private slots:
         // A cleared co-worker field sends no code but "none".
         form->pblLimpaCampos();
         QCOMPARE(form->getDadosFormulario()["colab"], Value("-1"));
+    }
+
+    // The customer fields: defaults and the company handed to a new record, a record's codes and names, the
+    // editable state that follows the mode, the clearing, and the codes in the form data.
+    void camposDeCliente()
+    {
+        entra({definicao("ficha", Value::list({campo("empresa", "13", "{\"valordefault\":\"12\"}"),
+                                               campo("usuario", "14", "{\"valordefault\":\"31\"}")}))});
+        Custom *form = abre("ficha", "novo");
+        QVERIFY(form);
+        auto *empresa = qobject_cast<comum::clientes::Component *>(form->getCampoUI("empresa"));
+        auto *usuario = qobject_cast<comum::usuarios::Component *>(form->getCampoUI("usuario"));
+        QVERIFY(empresa && usuario);
+        QCOMPARE(leitura(empresa), QString("12"));
+        QCOMPARE(leitura(usuario), QString("31"));
+        Value dados = form->getDadosFormulario();
+        QCOMPARE(dados["empresa"].toInt(), qint64(12));
+        QCOMPARE(dados["usuario"].toInt(), qint64(31));
+
+        // A company handed to the next new record fills the field once.
+        form->oItemEmpresaDefault = testutil::json("{\"codempresa\":7,\"nomeempresa\":\"Padaria\"}");
+        QSignalSpy novo(form, &Custom::isDoneNovoRegistro);
+        form->pblNovo();
+        QVERIFY(novo.wait(1000));
+        QCOMPARE(leitura(empresa), QString("7|Padaria"));
+        QVERIFY(form->oItemEmpresaDefault.isNullish());
+        form->pblNovo();
+        QVERIFY(novo.wait(1000));
+        QCOMPARE(leitura(empresa), QString("12"));
+
+        // A record shows read-only in view mode and opens for editing in edit mode, on the same fields.
+        form->oItem = testutil::json("{\"empresa\":\"205\",\"nomeempresa\":\"Padaria\",\"usuario\":\"31\","
+                                     "\"nomecompleto\":\"Rui Lima\"}");
+        QSignalSpy edicao(form, &Custom::isDoneEditaRegistro);
+        form->pblVisualizar();
+        QVERIFY(edicao.wait(1000));
+        QCOMPARE(leitura(empresa), QString("205|Padaria"));
+        QCOMPARE(leitura(usuario), QString("31|Rui Lima"));
+        QVERIFY(!empresa->edtEmpresa()->editable());
+        QVERIFY(!empresa->btnBuscar()->isEnabled());
+        QCOMPARE(usuario->edtCliente()->getStyle("styleName").toString(), QString("TextInputNotEditable"));
+        form->pblEditar();
+        QVERIFY(edicao.wait(1000));
+        QVERIFY(empresa->edtEmpresa()->editable());
+        QVERIFY(empresa->btnBuscar()->isEnabled());
+        QCOMPARE(usuario->edtCliente()->getStyle("styleName").toString(), QString());
+        // Filled directly, the user's name stays as closed to typing as the clearing left it.
+        QVERIFY(!usuario->digitavel());
+        dados = form->getDadosFormulario();
+        QCOMPARE(dados["empresa"].toInt(), qint64(205));
+        QCOMPARE(dados["usuario"].toInt(), qint64(31));
+
+        form->setCampoValor("empresa", 9);
+        form->setCampoValor("usuario", "40");
+        QCOMPARE(form->getDadosFormulario()["empresa"].toInt(), qint64(9));
+        QCOMPARE(form->getDadosFormulario()["usuario"].toInt(), qint64(40));
+
+        form->pblLimpaCampos();
+        QVERIFY(empresa->emBranco());
+        QVERIFY(usuario->emBranco());
+        dados = form->getDadosFormulario();
+        QVERIFY(!dados.has("empresa"));
+        QVERIFY(!dados.has("usuario"));
     }
 
     void regrasDeEdicao_data()
