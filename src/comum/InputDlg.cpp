@@ -104,6 +104,14 @@ public:
     void ok();
     void cancela();
 
+    // The size the caller asked for; on a smaller view the panel keeps within it as far as its inputs allow.
+    void setTamanho(const QSize &tamanho)
+    {
+        m_tamanho = tamanho;
+        setMaximumSize(tamanho);
+    }
+    QSize sizeHint() const override { return m_tamanho; }
+
 private:
     void monta();
     void pedeFoco(std::function<void()> foco);
@@ -115,6 +123,7 @@ private:
     InputDlg::Listener m_listener;
     Value m_resposta = Value::record();
     bool m_fechado = false;
+    QSize m_tamanho;
 
     QVBoxLayout *m_coluna = nullptr;
     TeclasDoDialogo *m_teclas = nullptr;
@@ -515,7 +524,7 @@ QWidget *InputDlg::show(const OpcoesInputDlg &opcoes, int width, int height, Lis
         return nullptr;
     }
     auto *painel = new PainelInputDlg(opcoes, std::move(listener));
-    painel->setFixedSize(width, height);
+    painel->setTamanho(QSize(width, height));
     view->addOverlay(painel);
     QWidget *conteudo = view->firstContentElement();
     platform::setOpacity(conteudo, qMin<qreal>(platform::opacity(conteudo), 0.5));
