@@ -7,6 +7,7 @@
 #include "controls/PeriodoInput.h"
 #include "controls/TextArea.h"
 #include "controls/TextInput.h"
+#include "platform/shell/Opacity.h"
 #include "support/ScreenFixture.h"
 #include "support/ValueTestUtils.h"
 
@@ -99,6 +100,10 @@ private slots:
             "colaborador": true, "empresa": true, "grupo": true, "textArea": true, "inputText": true,
             "pergunta": "Qual?", "unidades": true, "okButtonLabel": "Buscar", "cancelButtonLabel": "Voltar"})"));
         QVERIFY(dlg.aberto());
+        platform::View *tela = fixture.tela();
+        QVERIFY(tela->rect().contains(dlg.painel->geometry()));
+        QVERIFY(dlg.painel->width() <= 390 && dlg.painel->height() <= 180);
+        QCOMPARE(platform::opacity(tela->firstContentElement()), 0.5);
         QStringList ordem;
         auto *coluna = dlg.filho<QWidget>("vbInputs")->layout();
         for (int i = 0; i < coluna->count(); ++i) {
@@ -117,10 +122,11 @@ private slots:
 
         dlg.cancela();
         QVERIFY(!dlg.aberto());
+        QVERIFY(tela->overlays().isEmpty());
+        QCOMPARE(platform::opacity(tela->firstContentElement()), 1.0);
         QCOMPARE(dlg.respostas.size(), 1);
         QCOMPARE(dlg.respostas[0]["CANCEL"].truthy(), true);
         QCOMPARE(dlg.respostas[0]["OK"].truthy(), false);
-        QVERIFY(!caixaMostrada(fixture.tela()));
     }
 
     void answers_data()
