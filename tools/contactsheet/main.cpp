@@ -4,6 +4,7 @@
 #include "ChromeSheet.h"
 #include "ContactSheet.h"
 #include "ControlSheet.h"
+#include "DialogSheet.h"
 #include "FilterSheet.h"
 #include "IconSheet.h"
 #include "FieldSheet.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     contactsheet::addFilterSections(sheet);
     contactsheet::addPickerSections(sheet);
     contactsheet::addFieldSections(sheet);
+    contactsheet::addDialogSections(sheet);
 
     QTextStream err(stderr);
     if (!sheet.render().save(out)) {
