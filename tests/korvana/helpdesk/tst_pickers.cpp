@@ -1,3 +1,5 @@
+#include "comum/colaboradores/ComboBoxGrupo.h"
+#include "comum/colaboradores/Component.h"
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/unidade/ComboBox.h"
 #include "comum/unidade/ComboBoxUnidade.h"
@@ -101,6 +103,26 @@ private:
     QStringList *m_registro;
 };
 
+// Notes the name of a widget when it is hidden: a co-worker selector turned to its filter face hides its field
+// face when it is shown again.
+class EspiaoOculto : public QObject
+{
+public:
+    EspiaoOculto(QStringList *registro, QObject *parent)
+        : QObject(parent)
+        , m_registro(registro)
+    { }
+    bool eventFilter(QObject *alvo, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Hide)
+            m_registro->append(alvo->objectName());
+        return false;
+    }
+
+private:
+    QStringList *m_registro;
+};
+
 } // namespace
 
 // The help-desk pickers and the unit link: loads once a session, merge and sort of several units, the filter rules,
@@ -163,13 +185,14 @@ private slots:
         QVERIFY(tela);
     }
 
-    // A unit change reaches the set members in the fixed order, each starting its own request; a link with no member
-    // set does nothing.
+    // A unit change reaches the set members in the fixed order, the help-desk pickers each starting its own request;
+    // a link with no member set does nothing.
     void unitChangeOrder()
     {
         for (const char *metodo : {"hd_departamento.getDepartamentosAcesso", "hd_categoria.getCategoriasAcesso",
                                    "hd_classificacao.getClassificacoesAcesso", "hd_status.getStatusAcesso"})
             gw.on(metodo, [](const Value &) { return GatewayReply::success(Value::list()); });
+        gw.on("cadastro.getColaborador", [](const Value &) { return GatewayReply::success(Value::list()); });
         comum::unidade::ComboBox *unidade = novaUnidade();
         ComboBoxUnidade *vazio = novoLink();
         vazio->setCbxUnidade(unidade);
@@ -188,10 +211,29 @@ private slots:
         link->setCbxDepartamento(departamento);
         link->setCbxUnidade(unidade);
         QVERIFY(!link->isVisibleTo(tela));
+        // The co-worker selectors and the department group are seen by what their refresh does: a selector shown
+        // in its field face and then set to its filter face hides the field, a group that signals each build.
+        auto *espiao = new EspiaoOculto(&avisados, this);
+        comum::colaboradores::Seleciona *selecoes[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            selecoes[i] = new comum::colaboradores::Seleciona(tela);
+            testutil::coluna(tela)->addWidget(selecoes[i]);
+            selecoes[i]->show();
+            QTRY_VERIFY(selecoes[i]->cbColaborador()->isVisible());
+            selecoes[i]->cbColaborador()->setObjectName(i == 0 ? "selColaborador" : "selColaboradorItem");
+            selecoes[i]->cbColaborador()->installEventFilter(espiao);
+            selecoes[i]->usarFiltroCheckList = true;
+        }
+        link->selColaboradorItem = selecoes[1];
+        link->selColaborador = selecoes[0];
+        auto *grupo = new comum::colaboradores::ComboBoxGrupo(tela);
+        grupo->dispatchChangeOnSetCodGrupo = true;
+        connect(grupo, &comum::colaboradores::ComboBoxGrupo::change, this, [&avisados] { avisados << "cbxGrupo"; });
+        link->cbxGrupo = grupo;
 
         unidade->cbxUnidade()->setIndex(0, true);
         QCOMPARE(avisados, QStringList({"ComboBoxDepartamento", "ComboBoxCategoria", "ComboBoxClassificacao",
-                                        "ComboBoxStatus"}));
+                                        "ComboBoxStatus", "selColaborador", "selColaboradorItem", "cbxGrupo"}));
         for (ComboBoxHD *picker : std::initializer_list<ComboBoxHD *>{status, classificacao, categoria})
             QCOMPARE(picker->currentState(), QString("carregando"));
         QTRY_COMPARE(metodos(gw.requests()).size(), 4);
