@@ -316,7 +316,7 @@ private slots:
                         {"coddepartamento": 1, "descricao": "suporte"}, {"coddepartamento": 3, "descricao": "Ética"}]})"));
                 if (codigo.toInt() == 3)
                     resposta.append(json(R"({"codunidade": 3, "departamentos": [
-                        {"coddepartamento": 7, "descricao": "Auditoria"}]})"));
+                        {"coddepartamento": 7, "descricao": "auditoria"}]})"));
             }
             return GatewayReply::success(resposta);
         });
@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(pedidos.at(1).size(), 1);
         QCOMPARE(pedidos.at(1).at(0).toInt(), 3);
         QCOMPARE(nomes(oferecidas(departamento), "descricao"),
-                 QStringList({"Auditoria", "Ética", "Expedição", "Financeiro", "suporte"}));
+                 QStringList({"auditoria", "Ética", "Expedição", "Financeiro", "suporte"}));
         departamento->pblTrocouUnidade();
         QTest::qWait(30);
         QCOMPARE(pedidos.size(), 2);
@@ -398,6 +398,37 @@ private slots:
         QCOMPARE(oferecidas(categoria).size(), 0);
         QTRY_COMPARE(departamento->currentState(), QString(""));
         QCOMPARE(nomes(oferecidas(categoria), "descricao"), QStringList({"Rede"}));
+    }
+
+    // The classifications are filtered by the chosen category: when the categories come back after the
+    // classifications, the classifications show again then.
+    void classificationsAfterALateCategoryList()
+    {
+        gw.on("hd_departamento.getDepartamentosAcesso",
+              [](const Value &) { return GatewayReply::success(json(Departamentos)); });
+        gw.on("hd_classificacao.getClassificacoesAcesso",
+              [](const Value &) { return GatewayReply::success(json(Classificacoes)).delayed(100); });
+        gw.on("hd_categoria.getCategoriasAcesso",
+              [](const Value &) { return GatewayReply::success(json(Categorias)).delayed(300); });
+        comum::unidade::ComboBox *unidade = novaUnidade();
+        ComboBoxUnidade *link = novoLink();
+        link->setCbxUnidade(unidade);
+        auto *dep = novo<ComboBoxDepartamento>(link);
+        auto *cat = novo<ComboBoxCategoria>(link);
+        auto *cls = novo<ComboBoxClassificacao>(link);
+        dep->setCoddepartamento(1);
+        cat->setCodcategoria(1);
+        link->setCbxDepartamento(dep);
+        link->setCbxCategoria(cat);
+        link->cbxClassificacao = cls;
+
+        unidade->cbxUnidade()->setIndex(0, true);
+        QTRY_COMPARE(cls->currentState(), QString(""));
+        QCOMPARE(cat->currentState(), QString("carregando"));
+        QCOMPARE(codigos(oferecidas(cls), "codclass"), QList<qint64>({1, 3}));
+        QTRY_COMPARE(cat->currentState(), QString(""));
+        QCOMPARE(cat->codcategoria(), 1);
+        QCOMPARE(codigos(oferecidas(cls), "codclass"), QList<qint64>({1, 3, 4}));
     }
 
     // A several-units reply that is no list stores and marks nothing: the picker shows what it has, leaves the loading
