@@ -431,6 +431,33 @@ private slots:
         QCOMPARE(codigos(oferecidas(cls), "codclass"), QList<qint64>({1, 3, 4}));
     }
 
+    // A late department list with a preset that dispatches change shows the categories again once, not twice.
+    void lateListWithPresetChangeOnce()
+    {
+        gw.on("hd_departamento.getDepartamentosAcesso",
+              [](const Value &) { return GatewayReply::success(json(Departamentos)).delayed(100); });
+        instala("categoriasunidade", "getCategoriasAcesso", 1, Categorias);
+        comum::unidade::ComboBox *unidade = novaUnidade();
+        ComboBoxUnidade *link = novoLink();
+        link->setCbxUnidade(unidade);
+        auto *dep = novo<ComboBoxDepartamento>(link);
+        auto *cat = novo<ComboBoxCategoria>(link);
+        dep->setCoddepartamento(1);
+        dep->dispatchChangeOnSetCodDepartamento = true;
+        cat->setCodcategoria(1);
+        cat->dispatchChangeOnSetCodCategoria = true;
+        link->setCbxDepartamento(dep);
+        link->setCbxCategoria(cat);
+        QSignalSpy mudancas(cat, &ComboBoxCategoria::change);
+
+        unidade->cbxUnidade()->setIndex(0, true);
+        QCOMPARE(mudancas.size(), 1);
+        QCOMPARE(cat->codcategoria(), -1);
+        QTRY_COMPARE(dep->currentState(), QString(""));
+        QCOMPARE(cat->codcategoria(), 1);
+        QCOMPARE(mudancas.size(), 2);
+    }
+
     // A several-units reply that is no list stores and marks nothing: the picker shows what it has, leaves the loading
     // state and asks again at the next reload.
     void severalUnitsNotAList()
