@@ -648,8 +648,9 @@ private slots:
         QCOMPARE(dep->pblGetResultado(true), QString(""));
     }
 
-    // A department change shows the categories and classifications again, without a request; a category change
-    // makes its default operator the chosen co-worker, unless the link is told not to.
+    // A department change shows the categories and then the classifications again, without a request; a category
+    // change makes its default operator the chosen co-worker, unless the link is told not to or the category picker
+    // is a check list.
     void changesPassedOn_data()
     {
         QTest::addColumn<bool>("defineColaborador");
@@ -684,6 +685,23 @@ private slots:
         cat->combo()->setIndex(0, true);
         QCOMPARE(codigos(oferecidas(cls), "codclass"), QList<qint64>({1, 3, 4}));
         QCOMPARE(sel->codusuario(), defineColaborador ? 8 : antes);
+
+        // The classifications are filtered after the categories, by the preset the categories' re-show selected.
+        cat->setCodcategoria(1);
+        dep->combo()->setIndexData(Value(2), "coddepartamento", true);
+        QCOMPARE(codigos(oferecidas(cls), "codclass"), QList<qint64>({1, 6}));
+        dep->combo()->setIndexData(Value(1), "coddepartamento", true);
+        QCOMPARE(cat->codcategoria(), 1);
+        QCOMPARE(codigos(oferecidas(cls), "codclass"), QList<qint64>({1, 3, 4}));
+
+        // A category check list has no chosen entry: its change leaves the co-worker as it was.
+        auto *lista = novo<ComboBoxCategoria>(link);
+        lista->usarFiltroCheckList = true;
+        link->setCbxCategoria(lista);
+        lista->pblTrocouUnidade();
+        const qint64 escolhido = sel->codusuario();
+        emit lista->checkList()->okJanela(Value::record());
+        QCOMPARE(sel->codusuario(), escolhido);
         QVERIFY(metodos(gw.requests()).isEmpty());
     }
 
