@@ -143,11 +143,8 @@ void ComboBoxHD::buscaUnidade(qint64 codunidade)
         aplicacao ? aplicacao : this, tipo.pasta, tipo.metodoUnidade,
         [picker, tipo, perfil, codunidade](const Value &data) {
             guarda(perfil, tipo, codunidade, data);
-            if (picker && comum::donoVivo(picker)) {
-                picker->pblMostraComponente();
-                picker->setCurrentState(QString());
-                emit picker->listaMostrada();
-            }
+            if (picker && comum::donoVivo(picker))
+                picker->mostraBuscada();
         },
         Value::record({{QStringLiteral("codunidade"), codunidade}}), opcoes);
 }
@@ -171,13 +168,19 @@ void ComboBoxHD::buscaUnidades(const QList<qint64> &codigos)
             for (const Value &elemento : data.items())
                 if (elemento.isRecord() && elemento.has(u"codunidade"))
                     guarda(perfil, tipo, elemento[u"codunidade"].toInt(), elemento[tipo.membro]);
-            if (picker && comum::donoVivo(picker)) {
-                picker->pblMostraComponente();
-                picker->setCurrentState(QString());
-                emit picker->listaMostrada();
-            }
+            if (picker && comum::donoVivo(picker))
+                picker->mostraBuscada();
         },
         Value::record({{QStringLiteral("codunidades"), pedido}}), opcoes);
+}
+
+void ComboBoxHD::mostraBuscada()
+{
+    pblMostraComponente();
+    setCurrentState(QString());
+    // A preset shown with change() has already made the link show the lists filtered by this one again.
+    if (!m_mudouAoMostrar)
+        emit listaMostrada();
 }
 
 Value ComboBoxHD::listaDaUnidade(qint64 codunidade) const
@@ -189,6 +192,7 @@ Value ComboBoxHD::listaDaUnidade(qint64 codunidade) const
 void ComboBoxHD::pblMostraComponente()
 {
     comum::unidade::ComboBox *unidade = cbxHD ? cbxHD->cbxUnidade() : nullptr;
+    m_mudouAoMostrar = false;
     Value entradas = Value::list();
     if (unidade && unidade->usarFiltroCheckList && !unidade->sResultado().isEmpty()) {
         QSet<QString> vistos;
@@ -240,8 +244,10 @@ void ComboBoxHD::pblMostraComponente()
     m_combo->setIndex(-1);
     if (m_preset != -1) {
         m_combo->setIndexData(Value(m_preset), m_tipo.codigo);
-        if (mudaNoPreset())
+        if (mudaNoPreset()) {
+            m_mudouAoMostrar = true;
             emit change();
+        }
     }
 }
 

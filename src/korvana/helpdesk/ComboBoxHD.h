@@ -99,6 +99,8 @@ private:
     void setCurrentState(const QString &state);
     void buscaUnidade(qint64 codunidade);
     void buscaUnidades(const QList<qint64> &codigos);
+    // Shows a list that a request brought and tells the link so.
+    void mostraBuscada();
     // The unit's cached list; empty when not fetched or fetched empty.
     platform::Value listaDaUnidade(qint64 codunidade) const;
 
@@ -109,6 +111,8 @@ private:
     controls::ComboBox *m_combo;
     controls::FiltroCheckList *m_checkList;
     qint64 m_preset = -1;
+    // The last showing dispatched change() for its preset.
+    bool m_mudouAoMostrar = false;
     QString m_currentState;
 };
 

@@ -1,3 +1,5 @@
+#include "comum/colaboradores/ComboBoxGrupo.h"
+#include "comum/colaboradores/Component.h"
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/unidade/ComboBox.h"
 #include "comum/unidade/ComboBoxUnidade.h"
@@ -101,6 +103,26 @@ private:
     QStringList *m_registro;
 };
 
+// Notes the name of a widget when it is hidden: a co-worker selector turned to its filter face hides its field
+// face when it is shown again.
+class EspiaoOculto : public QObject
+{
+public:
+    EspiaoOculto(QStringList *registro, QObject *parent)
+        : QObject(parent)
+        , m_registro(registro)
+    { }
+    bool eventFilter(QObject *alvo, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Hide)
+            m_registro->append(alvo->objectName());
+        return false;
+    }
+
+private:
+    QStringList *m_registro;
+};
+
 } // namespace
 
 // The help-desk pickers and the unit link: loads once a session, merge and sort of several units, the filter rules,
@@ -163,13 +185,14 @@ private slots:
         QVERIFY(tela);
     }
 
-    // A unit change reaches the set members in the fixed order, each starting its own request; a link with no member
-    // set does nothing.
+    // A unit change reaches the set members in the fixed order, the help-desk pickers each starting its own request;
+    // a link with no member set does nothing.
     void unitChangeOrder()
     {
         for (const char *metodo : {"hd_departamento.getDepartamentosAcesso", "hd_categoria.getCategoriasAcesso",
                                    "hd_classificacao.getClassificacoesAcesso", "hd_status.getStatusAcesso"})
             gw.on(metodo, [](const Value &) { return GatewayReply::success(Value::list()); });
+        gw.on("cadastro.getColaborador", [](const Value &) { return GatewayReply::success(Value::list()); });
         comum::unidade::ComboBox *unidade = novaUnidade();
         ComboBoxUnidade *vazio = novoLink();
         vazio->setCbxUnidade(unidade);
@@ -188,10 +211,29 @@ private slots:
         link->setCbxDepartamento(departamento);
         link->setCbxUnidade(unidade);
         QVERIFY(!link->isVisibleTo(tela));
+        // The co-worker selectors and the department group are seen by what their refresh does: a selector shown
+        // in its field face and then set to its filter face hides the field, a group that signals each build.
+        auto *espiao = new EspiaoOculto(&avisados, this);
+        comum::colaboradores::Seleciona *selecoes[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            selecoes[i] = new comum::colaboradores::Seleciona(tela);
+            testutil::coluna(tela)->addWidget(selecoes[i]);
+            selecoes[i]->show();
+            QTRY_VERIFY(selecoes[i]->cbColaborador()->isVisible());
+            selecoes[i]->cbColaborador()->setObjectName(i == 0 ? "selColaborador" : "selColaboradorItem");
+            selecoes[i]->cbColaborador()->installEventFilter(espiao);
+            selecoes[i]->usarFiltroCheckList = true;
+        }
+        link->selColaboradorItem = selecoes[1];
+        link->selColaborador = selecoes[0];
+        auto *grupo = new comum::colaboradores::ComboBoxGrupo(tela);
+        grupo->dispatchChangeOnSetCodGrupo = true;
+        connect(grupo, &comum::colaboradores::ComboBoxGrupo::change, this, [&avisados] { avisados << "cbxGrupo"; });
+        link->cbxGrupo = grupo;
 
         unidade->cbxUnidade()->setIndex(0, true);
         QCOMPARE(avisados, QStringList({"ComboBoxDepartamento", "ComboBoxCategoria", "ComboBoxClassificacao",
-                                        "ComboBoxStatus"}));
+                                        "ComboBoxStatus", "selColaborador", "selColaboradorItem", "cbxGrupo"}));
         for (ComboBoxHD *picker : std::initializer_list<ComboBoxHD *>{status, classificacao, categoria})
             QCOMPARE(picker->currentState(), QString("carregando"));
         QTRY_COMPARE(metodos(gw.requests()).size(), 4);
@@ -274,7 +316,7 @@ private slots:
                         {"coddepartamento": 1, "descricao": "suporte"}, {"coddepartamento": 3, "descricao": "Ética"}]})"));
                 if (codigo.toInt() == 3)
                     resposta.append(json(R"({"codunidade": 3, "departamentos": [
-                        {"coddepartamento": 7, "descricao": "Auditoria"}]})"));
+                        {"coddepartamento": 7, "descricao": "auditoria"}]})"));
             }
             return GatewayReply::success(resposta);
         });
@@ -307,7 +349,7 @@ private slots:
         QCOMPARE(pedidos.at(1).size(), 1);
         QCOMPARE(pedidos.at(1).at(0).toInt(), 3);
         QCOMPARE(nomes(oferecidas(departamento), "descricao"),
-                 QStringList({"Auditoria", "Ética", "Expedição", "Financeiro", "suporte"}));
+                 QStringList({"auditoria", "Ética", "Expedição", "Financeiro", "suporte"}));
         departamento->pblTrocouUnidade();
         QTest::qWait(30);
         QCOMPARE(pedidos.size(), 2);
@@ -356,6 +398,64 @@ private slots:
         QCOMPARE(oferecidas(categoria).size(), 0);
         QTRY_COMPARE(departamento->currentState(), QString(""));
         QCOMPARE(nomes(oferecidas(categoria), "descricao"), QStringList({"Rede"}));
+    }
+
+    // The classifications are filtered by the chosen category: when the categories come back after the
+    // classifications, the classifications show again then.
+    void classificationsAfterALateCategoryList()
+    {
+        gw.on("hd_departamento.getDepartamentosAcesso",
+              [](const Value &) { return GatewayReply::success(json(Departamentos)); });
+        gw.on("hd_classificacao.getClassificacoesAcesso",
+              [](const Value &) { return GatewayReply::success(json(Classificacoes)).delayed(100); });
+        gw.on("hd_categoria.getCategoriasAcesso",
+              [](const Value &) { return GatewayReply::success(json(Categorias)).delayed(300); });
+        comum::unidade::ComboBox *unidade = novaUnidade();
+        ComboBoxUnidade *link = novoLink();
+        link->setCbxUnidade(unidade);
+        auto *dep = novo<ComboBoxDepartamento>(link);
+        auto *cat = novo<ComboBoxCategoria>(link);
+        auto *cls = novo<ComboBoxClassificacao>(link);
+        dep->setCoddepartamento(1);
+        cat->setCodcategoria(1);
+        link->setCbxDepartamento(dep);
+        link->setCbxCategoria(cat);
+        link->cbxClassificacao = cls;
+
+        unidade->cbxUnidade()->setIndex(0, true);
+        QTRY_COMPARE(cls->currentState(), QString(""));
+        QCOMPARE(cat->currentState(), QString("carregando"));
+        QCOMPARE(codigos(oferecidas(cls), "codclass"), QList<qint64>({1, 3}));
+        QTRY_COMPARE(cat->currentState(), QString(""));
+        QCOMPARE(cat->codcategoria(), 1);
+        QCOMPARE(codigos(oferecidas(cls), "codclass"), QList<qint64>({1, 3, 4}));
+    }
+
+    // A late department list with a preset that dispatches change shows the categories again once, not twice.
+    void lateListWithPresetChangeOnce()
+    {
+        gw.on("hd_departamento.getDepartamentosAcesso",
+              [](const Value &) { return GatewayReply::success(json(Departamentos)).delayed(100); });
+        instala("categoriasunidade", "getCategoriasAcesso", 1, Categorias);
+        comum::unidade::ComboBox *unidade = novaUnidade();
+        ComboBoxUnidade *link = novoLink();
+        link->setCbxUnidade(unidade);
+        auto *dep = novo<ComboBoxDepartamento>(link);
+        auto *cat = novo<ComboBoxCategoria>(link);
+        dep->setCoddepartamento(1);
+        dep->dispatchChangeOnSetCodDepartamento = true;
+        cat->setCodcategoria(1);
+        cat->dispatchChangeOnSetCodCategoria = true;
+        link->setCbxDepartamento(dep);
+        link->setCbxCategoria(cat);
+        QSignalSpy mudancas(cat, &ComboBoxCategoria::change);
+
+        unidade->cbxUnidade()->setIndex(0, true);
+        QCOMPARE(mudancas.size(), 1);
+        QCOMPARE(cat->codcategoria(), -1);
+        QTRY_COMPARE(dep->currentState(), QString(""));
+        QCOMPARE(cat->codcategoria(), 1);
+        QCOMPARE(mudancas.size(), 2);
     }
 
     // A several-units reply that is no list stores and marks nothing: the picker shows what it has, leaves the loading
@@ -548,8 +648,9 @@ private slots:
         QCOMPARE(dep->pblGetResultado(true), QString(""));
     }
 
-    // A department change shows the categories and classifications again, without a request; a category change
-    // makes its default operator the chosen co-worker, unless the link is told not to.
+    // A department change shows the categories and then the classifications again, without a request; a category
+    // change makes its default operator the chosen co-worker, unless the link is told not to or the category picker
+    // is a check list.
     void changesPassedOn_data()
     {
         QTest::addColumn<bool>("defineColaborador");
@@ -584,6 +685,23 @@ private slots:
         cat->combo()->setIndex(0, true);
         QCOMPARE(codigos(oferecidas(cls), "codclass"), QList<qint64>({1, 3, 4}));
         QCOMPARE(sel->codusuario(), defineColaborador ? 8 : antes);
+
+        // The classifications are filtered after the categories, by the preset the categories' re-show selected.
+        cat->setCodcategoria(1);
+        dep->combo()->setIndexData(Value(2), "coddepartamento", true);
+        QCOMPARE(codigos(oferecidas(cls), "codclass"), QList<qint64>({1, 6}));
+        dep->combo()->setIndexData(Value(1), "coddepartamento", true);
+        QCOMPARE(cat->codcategoria(), 1);
+        QCOMPARE(codigos(oferecidas(cls), "codclass"), QList<qint64>({1, 3, 4}));
+
+        // A category check list has no chosen entry: its change leaves the co-worker as it was.
+        auto *lista = novo<ComboBoxCategoria>(link);
+        lista->usarFiltroCheckList = true;
+        link->setCbxCategoria(lista);
+        lista->pblTrocouUnidade();
+        const qint64 escolhido = sel->codusuario();
+        emit lista->checkList()->okJanela(Value::record());
+        QCOMPARE(sel->codusuario(), escolhido);
         QVERIFY(metodos(gw.requests()).isEmpty());
     }
 
