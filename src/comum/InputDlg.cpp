@@ -355,7 +355,7 @@ void PainelInputDlg::monta()
             const Value entrada = opcoes.at(i);
             auto *radio = new QRadioButton(entrada[u"label"].toText());
             radio->setObjectName(QStringLiteral("rbOpcao%1").arg(i));
-            radio->setEnabled(!entrada.has(u"enabled") || entrada[u"enabled"].truthy());
+            radio->setEnabled(!presente(entrada, u"enabled") || entrada[u"enabled"].truthy());
             m_radios->addButton(radio, int(m_valoresRadio.size()));
             m_valoresRadio.push_back(entrada[u"value"]);
             if (padrao.truthy() && entrada[u"value"].looseEquals(padrao))

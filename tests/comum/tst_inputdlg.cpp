@@ -204,6 +204,19 @@ private slots:
         comparaResposta(dlg.respostas[0], json(esperada.constData()));
     }
 
+    // A radio button is enabled unless its entry holds an "enabled" that says otherwise; a null one says nothing.
+    void radioButtonsEnabledByTheirEntry()
+    {
+        testutil::ScreenFixture fixture;
+        Dialogo dlg(json(R"({"radioGroup": true, "dataProvider": [{"label": "A", "value": 1},
+            {"label": "B", "value": 2, "enabled": null}, {"label": "C", "value": 3, "enabled": false},
+            {"label": "D", "value": 4, "enabled": 1}]})"));
+        QCOMPARE(dlg.filho<QRadioButton>("rbOpcao0")->isEnabled(), true);
+        QCOMPARE(dlg.filho<QRadioButton>("rbOpcao1")->isEnabled(), true);
+        QCOMPARE(dlg.filho<QRadioButton>("rbOpcao2")->isEnabled(), false);
+        QCOMPARE(dlg.filho<QRadioButton>("rbOpcao3")->isEnabled(), true);
+    }
+
     void textAreaWinsOverTextInput()
     {
         testutil::ScreenFixture fixture;
