@@ -178,7 +178,7 @@ void PainelInputDlg::monta()
     auto *coluna = new QWidget;
     coluna->setObjectName(QStringLiteral("vbInputs"));
     coluna->setMinimumSize(250, 70);
-    coluna->setMaximumWidth(presente(op, u"maxWidth") ? int(op[u"maxWidth"].toInt()) : 500);
+    coluna->setMaximumWidth(dado(op, u"maxWidth") ? int(op[u"maxWidth"].toInt()) : 500);
     if (dado(op, u"width"))
         coluna->setFixedWidth(int(op[u"width"].toInt()));
     if (dado(op, u"height"))
