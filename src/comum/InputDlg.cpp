@@ -178,7 +178,7 @@ void PainelInputDlg::monta()
     auto *coluna = new QWidget;
     coluna->setObjectName(QStringLiteral("vbInputs"));
     coluna->setMinimumSize(250, 70);
-    coluna->setMaximumWidth(presente(op, u"maxWidth") ? int(op[u"maxWidth"].toInt()) : 500);
+    coluna->setMaximumWidth(dado(op, u"maxWidth") ? int(op[u"maxWidth"].toInt()) : 500);
     if (dado(op, u"width"))
         coluna->setFixedWidth(int(op[u"width"].toInt()));
     if (dado(op, u"height"))
@@ -355,7 +355,7 @@ void PainelInputDlg::monta()
             const Value entrada = opcoes.at(i);
             auto *radio = new QRadioButton(entrada[u"label"].toText());
             radio->setObjectName(QStringLiteral("rbOpcao%1").arg(i));
-            radio->setEnabled(!entrada.has(u"enabled") || entrada[u"enabled"].truthy());
+            radio->setEnabled(!presente(entrada, u"enabled") || entrada[u"enabled"].truthy());
             m_radios->addButton(radio, int(m_valoresRadio.size()));
             m_valoresRadio.push_back(entrada[u"value"]);
             if (padrao.truthy() && entrada[u"value"].looseEquals(padrao))

@@ -204,6 +204,45 @@ private slots:
         comparaResposta(dlg.respostas[0], json(esperada.constData()));
     }
 
+    // The input column keeps to 500 unless a maximum is given, and a given width holds for it and the combo box.
+    void columnWidth_data()
+    {
+        QTest::addColumn<QByteArray>("opcoes");
+        QTest::addColumn<int>("maximo");
+        QTest::addColumn<int>("combo");
+        QTest::newRow("no maximum") << QByteArray(R"({"comboBox": true})") << 500 << -1;
+        QTest::newRow("a maximum of 0 is none") << QByteArray(R"({"comboBox": true, "maxWidth": 0})") << 500 << -1;
+        QTest::newRow("a maximum") << QByteArray(R"({"comboBox": true, "maxWidth": 300})") << 300 << -1;
+        QTest::newRow("a width") << QByteArray(R"({"comboBox": true, "width": 320})") << 320 << 320;
+    }
+
+    void columnWidth()
+    {
+        QFETCH(QByteArray, opcoes);
+        QFETCH(int, maximo);
+        QFETCH(int, combo);
+        testutil::ScreenFixture fixture;
+        Dialogo dlg(json(opcoes.constData()));
+        QCOMPARE(dlg.filho<QWidget>("vbInputs")->maximumWidth(), maximo);
+        if (combo > 0) {
+            QCOMPARE(dlg.filho<QWidget>("cbxOpcoes")->minimumWidth(), combo);
+            QCOMPARE(dlg.filho<QWidget>("cbxOpcoes")->maximumWidth(), combo);
+        }
+    }
+
+    // A radio button is enabled unless its entry holds an "enabled" that says otherwise; a null one says nothing.
+    void radioButtonsEnabledByTheirEntry()
+    {
+        testutil::ScreenFixture fixture;
+        Dialogo dlg(json(R"({"radioGroup": true, "dataProvider": [{"label": "A", "value": 1},
+            {"label": "B", "value": 2, "enabled": null}, {"label": "C", "value": 3, "enabled": false},
+            {"label": "D", "value": 4, "enabled": 1}]})"));
+        QCOMPARE(dlg.filho<QRadioButton>("rbOpcao0")->isEnabled(), true);
+        QCOMPARE(dlg.filho<QRadioButton>("rbOpcao1")->isEnabled(), true);
+        QCOMPARE(dlg.filho<QRadioButton>("rbOpcao2")->isEnabled(), false);
+        QCOMPARE(dlg.filho<QRadioButton>("rbOpcao3")->isEnabled(), true);
+    }
+
     void textAreaWinsOverTextInput()
     {
         testutil::ScreenFixture fixture;
