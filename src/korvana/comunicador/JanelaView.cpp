@@ -92,6 +92,8 @@ Comunicacao *JanelaView::modelo() const
 
 void JanelaView::creationComplete()
 {
+    // The window opens ready for typing.
+    platform::callLater(this, [this] { txtMensagem->setFocus(Qt::OtherFocusReason); });
     Comunicacao *model = modelo();
     if (!model)
         return;

@@ -131,6 +131,9 @@ private slots:
         // The history's copy was the pending one: it is shown, so it leaves the list.
         QCOMPARE(chat().oMsgNova.size(), 0);
         QCOMPARE(modelo().idjanelaAtiva(), Janela);
+        // It opens ready for typing.
+        QTRY_VERIFY(j->findChild<QWidget *>("txtMensagem")->isAncestorOf(QApplication::focusWidget())
+                    || j->findChild<QWidget *>("txtMensagem") == QApplication::focusWidget());
     }
 
     // A record whose bubble exists refreshes it: the server's copy adds no bubble, a receipt turns the mark into
