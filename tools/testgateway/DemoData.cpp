@@ -1,5 +1,7 @@
 #include "testgateway/DemoData.h"
 
+#include "testgateway/handlers/FormulariosDemo.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -92,6 +94,17 @@ GatewayReply DemoData::answer(const Value &request, const std::function<void(Val
         return replyOf(copy);
     }
     return GatewayReply::unknownMethod(method);
+}
+
+} // namespace testgateway
+
+namespace testgateway {
+
+handlers::FormulariosDemo &DemoData::formularios() const
+{
+    if (!m_formularios)
+        m_formularios.reset(new handlers::FormulariosDemo(*this));
+    return *m_formularios;
 }
 
 } // namespace testgateway

@@ -8,8 +8,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace testgateway {
+
+namespace handlers {
+class FormulariosDemo;
+}
 
 // The demo data set of the standalone gateway: one file per method, named <folder>.<metodo>.json, read once at
 // start. A file holds one reply or a list of them; the first whose "when" matches the request answers:
@@ -34,8 +39,13 @@ public:
                                   const std::function<void(platform::Value &reply)> &adjust) const;
     qsizetype methodCount() const { return m_replies.size(); }
 
+    // The company-defined forms and their records, which the handlers of several folders share; made on first use.
+    // Copies of a data set share it.
+    handlers::FormulariosDemo &formularios() const;
+
 private:
     QHash<QString, platform::Value> m_replies; // folder.metodo -> list of replies
+    mutable std::shared_ptr<handlers::FormulariosDemo> m_formularios;
 };
 
 } // namespace testgateway

@@ -24,7 +24,9 @@ class DemoData;
     X(hd_classificacao)                                                                                               \
     X(hd_status)                                                                                                      \
     X(hd_departamento)                                                                                                \
-    X(hd_categoria)
+    X(hd_categoria)                                                                                                    \
+    X(custom)                                                                                                          \
+    X(formularios)
 
 namespace handlers {
 #define KORVANA_DEMO_HANDLER_DECLARATION(folder) void folder(testutil::TestGateway &gateway, const DemoData &demo);
