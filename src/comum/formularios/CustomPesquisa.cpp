@@ -159,6 +159,8 @@ void Custom::pblFiltroRegistro()
             if (auto *filho = qobject_cast<Custom *>(campo.controle.data())) {
                 filho->metodo = metodo;
                 filho->setCurrentState(m_estado);
+                // Its conditions keep its own name, so it finds them in this form's earlier search.
+                filho->oItemFiltro = oItemFiltro;
                 filho->pblFiltrar();
             }
         }
@@ -488,12 +490,20 @@ Value Custom::locGetItemFiltro(const Value &condicoes, const QString &nomecampo,
     if (!condicoes.isList())
         return Value::null();
     const Value tabela = customForm[u"tabela"];
+    const bool subformulario = bCustomFilho && !bFormularioIncorporado && customPai;
     for (const Value &condicao : condicoes.items()) {
         if (!condicao.isRecord() || condicao[u"campo"].toText() != nomecampo)
             continue;
         const Value dono = condicao[u"formulario"];
-        const bool deste = vazio(dono) ? (!vazio(tabela) && condicao[u"tabela"].toText() == tabela.toText())
-                                       : dono.toText() == formulario;
+        bool deste = vazio(dono) ? (!vazio(tabela) && condicao[u"tabela"].toText() == tabela.toText())
+                                 : dono.toText() == formulario;
+        // A sub-form's conditions travel under the name of the form that holds it, with the sub-form's tables.
+        if (!deste && subformulario && dono.toText() == customPai->formulario) {
+            const Campo *campo = campoPorNome(nomecampo);
+            const Value propria = campo ? campo->def[u"tabela"] : Value();
+            const QString tabelaCampo = vazio(propria) ? tabela.toText() : propria.toText();
+            deste = !tabelaCampo.isEmpty() && condicao[u"tabela"].toText() == tabelaCampo;
+        }
         if (!deste)
             continue;
         if (inteira)
@@ -636,8 +646,16 @@ void Custom::locRestaurarCampo(const Value &def, QWidget *controle, const QStrin
             restauraLista(s->clColaborador(), valor, labels);
     } else if (tipo == CP_DATA_HORA) {
         // Each half is "Y-M-D HH:MM" as the search writes it; a day written with "/" is read as well.
-        if (auto *par = qobject_cast<controls::DateTimeInput *>(controle))
-            par->setValue(Value::list({valor.section(QLatin1Char(';'), 0, 0), valor.section(QLatin1Char(';'), 1, 1)}));
+        if (auto *par = qobject_cast<controls::DateTimeInput *>(controle)) {
+            Value itens = Value::list();
+            for (int metade = 0; metade < 2; ++metade) {
+                const QString texto = valor.section(QLatin1Char(';'), metade, metade);
+                const QString hora = texto.mid(11, 5);
+                itens.append(Value(texto.left(10)));
+                itens.append(Value(hora.isEmpty() ? QStringLiteral("00:00") : hora));
+            }
+            par->setValue(itens);
+        }
     } else if (tipo == CP_FORMULARIO) {
         if (auto *sel = qobject_cast<SeletorProvisorio *>(controle))
             sel->setCodigo(Value(Value(valor).toInt()));
