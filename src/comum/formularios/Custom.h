@@ -210,6 +210,7 @@ private:
     const Campo *campoPorNome(const QString &nome) const;
     // Search conditions and restoring a search (CustomPesquisa.cpp).
     platform::Value camposDaPesquisa() const;
+    QWidget *controleDoCampo(const QString &nome) const;
     QString tipoNaPesquisa(const platform::Value &campo) const;
     void locPrepararUnidadePesquisa();
     void locPadraoPesquisa(const Campo &campo, const QString &tipo, const QString &padrao);

@@ -99,6 +99,13 @@ std::optional<double> numeroFinito(const Value &valor)
 
 // --- Which fields, and how each is read ---
 
+// The control this form built for the field; a field of a nested form is that form's to read.
+QWidget *Custom::controleDoCampo(const QString &nome) const
+{
+    const Campo *campo = campoPorNome(nome);
+    return campo ? campo->controle.data() : nullptr;
+}
+
 Value Custom::camposDaPesquisa() const
 {
     if (!bDataProviderExterno) {
@@ -286,7 +293,7 @@ Value Custom::locArrayFiltro(bool somenteEscolhidos, bool expandirSoEscolhidos)
         if (kind.isEmpty() || kind == QLatin1String("0") || (relatorio && kind == CP_CUSTOM))
             continue;
         const QString nome = def[u"nomecampo"].toText();
-        QWidget *controle = getCampoUI(nome);
+        QWidget *controle = controleDoCampo(nome);
         if (!controle)
             continue;
         const QString tipo = tipoNaPesquisa(def);
@@ -535,7 +542,7 @@ void Custom::locMostrarDadosItemFiltro()
         if (kind.isEmpty() || kind == QLatin1String("0"))
             continue;
         const QString nome = def[u"nomecampo"].toText();
-        QWidget *controle = getCampoUI(nome);
+        QWidget *controle = controleDoCampo(nome);
         if (!controle)
             continue;
         if (kind == CP_CUSTOM) {

@@ -21,6 +21,7 @@
 #include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -160,7 +161,7 @@ class TestCustomPesquisa : public testutil::GuiTest
     }
 
     // A form in search mode, placed in a window, once its search mode has started and its nested forms stand.
-    Custom *pesquisa(const QString &formulario, const Value &anterior = Value())
+    Custom *pesquisa(const QString &formulario, const Value &anterior = Value(), bool esperaFilhos = true)
     {
         m_tela = std::make_unique<QWidget>();
         m_tela->resize(400, 1200);
@@ -174,7 +175,7 @@ class TestCustomPesquisa : public testutil::GuiTest
         if (!pronto.wait(2000))
             return nullptr;
         for (Custom *filho : form->findChildren<Custom *>()) {
-            if (!QTest::qWaitFor([filho] { return filho->bCriado; }, 2000))
+            if (esperaFilhos && !QTest::qWaitFor([filho] { return filho->bCriado; }, 2000))
                 return nullptr;
         }
         QTest::qWait(1);
@@ -553,6 +554,55 @@ private slots:
         Custom *outro = pesquisa("ficha", testutil::json(R"([{"campo":"nome","valor":"Rui","formulario":"ficha"}])"));
         QVERIFY(outro);
         QCOMPARE(controle<controls::TextInput>(outro, "nome")->text(), QString("Rui"));
+    }
+
+    // Definitions and earlier searches of any shape: gathering and restoring neither crash nor hang, and whatever
+    // is gathered is a list of conditions of named fields.
+    void formasQuaisquer()
+    {
+        QRandomGenerator sorte(2305);
+        // A nested form the profile lacks is asked for and not found.
+        gw.on("custom.getEstrutura", [](const Value &) { return testutil::GatewayReply::success(testutil::json("{\"vazio\":true}")); });
+        const QStringList tipos{"0", "1", "2", "3", "4", "8", "9", "10", "11", "12", "13", "14", "21", "22", "27",
+                                "29", "41", "42", "44", "47", "48", "49", "51", "54", "55", "57", "58", "60", "", "x"};
+        const QList<Value> valores{Value(), Value::null(), Value(0), Value(-1), Value("0"), Value("1"), Value(";"),
+                                   Value("O;1;2"), Value("D;"), Value("NaN"), Value(1e300), Value(true),
+                                   Value::list({1, "2"}), testutil::json(R"({"operacao":"x","itens":[]})"),
+                                   Value("2024-02-03 10:00;"), Value("abc;def;ghi")};
+        const auto um = [&sorte](const auto &lista) { return lista.at(sorte.bounded(int(lista.size()))); };
+        for (int rodada = 0; rodada < 40; ++rodada) {
+            Value campos = Value::list();
+            for (int i = 0; i < 10; ++i) {
+                Value c = Value::record({{"nomecampo", QString("f%1").arg(sorte.bounded(6))}, {"tipocampo", um(tipos)},
+                                         {"label", "F"}});
+                c.set("propriedades", int(sorte.bounded(256)));
+                c.set("propriedadestipocampo", int(sorte.bounded(4)));
+                c.set("valordefaultfiltro", um(valores));
+                c.set("valorescombo", sorte.bounded(2) ? "a;b" : "SQL=x");
+                if (sorte.bounded(3) == 0)
+                    c.set("isfiltro", um(valores));
+                campos.append(c);
+            }
+            Value def = Value::record({{"main", testutil::json(R"({"codform":"9","formulario":"ficha","tabela":"t"})")},
+                                       {"campos", campos}});
+            entra({def});
+            Value anterior = Value::list();
+            for (int i = 0; i < 8; ++i) {
+                anterior.append(Value::record({{"campo", QString("f%1").arg(sorte.bounded(6))}, {"valor", um(valores)},
+                                               {"labelvalor", um(valores)},
+                                               {"formulario", sorte.bounded(4) ? Value("ficha") : um(valores)},
+                                               {"tabela", "t"}, {"campofoiinformado", um(valores)}}));
+            }
+            Custom *form = pesquisa("ficha", anterior, false);
+            QVERIFY2(form, qPrintable(QString("round %1").arg(rodada)));
+            for (const bool somente : {false, true}) {
+                const Value lista = form->locArrayFiltro(somente, !somente);
+                for (const Value &c : lista.items())
+                    QVERIFY(!c["campo"].toText().isEmpty());
+            }
+            form->pblRestaurarPesquisa(um(valores));
+            form->locArrayFiltro();
+        }
     }
 };
 
