@@ -8,7 +8,7 @@
 #include "controls/Controls.h"
 #include "controls/ListSpark.h"
 #include "controls/TextInput.h"
-#include "platform/shell/RecordListModel.h"
+#include "platform/shell/ItemRenderer.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -99,6 +99,9 @@ Component::Component(QWidget *parent)
     m_lst->hide();
     m_lblQtde->hide();
     m_lst->installEventFilter(this);
+    // Rows as high as the list is sized for.
+    if (platform::ItemRenderer *renderer = m_lst->itemRenderer())
+        renderer->setRowHeight(AlturaLinha);
 
     auto *linha = new QHBoxLayout(this);
     linha->setContentsMargins(0, 0, 0, 0);
@@ -108,7 +111,7 @@ Component::Component(QWidget *parent)
     linha->addWidget(m_btnInformacao);
     setFixedHeight(AlturaCampo);
     m_edt->setFixedHeight(AlturaCampo);
-    m_btnBuscar->setFixedSize(AlturaCampo, AlturaCampo);
+    m_btnBuscar->setFixedSize(30, AlturaCampo);
     m_btnInformacao->setFixedSize(AlturaCampo, AlturaCampo);
     setFocusProxy(m_edt);
     m_edt->setPromptPesquisa(textoDica());
