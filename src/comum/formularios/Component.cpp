@@ -388,6 +388,8 @@ void Component::pesquisa()
 
 void Component::respostaPesquisa(const Value &resposta)
 {
+    if (!m_lst || !m_lblQtde)
+        return; // the overlay that held the suggestions went before the field
     const QString texto = m_edt->text();
     if (resposta[u"valorpesquisar"].toText() != texto && m_tiques != TiqueAceitaQualquer)
         return;
@@ -411,20 +413,23 @@ void Component::respostaPesquisa(const Value &resposta)
         posicionaSugestoes();
 
     const QString primeiro = dados.at(0)[campoMostrar()].toText();
-    m_codRegistro = Value::null();
-    m_selectedItem = Value::null();
-    if (primeiro.startsWith(texto, Qt::CaseInsensitive)) {
+    const bool completa = primeiro.startsWith(texto, Qt::CaseInsensitive);
+    if (completa) {
         m_edt->setText(primeiro.left(texto.size()));
         m_edt->setPromptPesquisa(primeiro);
         m_edt->setCursorPosition(int(m_edt->text().size()));
-        if (dados.size() == 1)
-            fechaSugestoes();
-        else
-            abreSugestoes();
-    } else {
-        abreSugestoes();
-        m_edt->setPromptPesquisa(QString());
     }
+    // One completed row stays behind the prompt, the code held so far with it; else the rows are offered and no
+    // code stands until a pick.
+    if (completa && dados.size() == 1) {
+        fechaSugestoes();
+        return;
+    }
+    m_codRegistro = Value::null();
+    m_selectedItem = Value::null();
+    abreSugestoes();
+    if (!completa)
+        m_edt->setPromptPesquisa(QString());
 }
 
 // --- Picking ---
@@ -581,8 +586,8 @@ bool Component::eventFilter(QObject *watched, QEvent *event)
 
 void Component::posicionaSugestoes()
 {
-    QWidget *pai = m_lst->parentWidget();
-    if (!pai || pai == this)
+    QWidget *pai = m_lst ? m_lst->parentWidget() : nullptr;
+    if (!pai || pai == this || !m_lblQtde)
         return;
     const int linhas = int(qMax<qsizetype>(m_lst->count(), 1));
     const int rotulo = m_lblQtde->text().isEmpty() ? 0 : m_lblQtde->sizeHint().height();
@@ -607,7 +612,7 @@ void Component::posicionaSugestoes()
 
 void Component::abreSugestoes()
 {
-    if (m_aberto)
+    if (m_aberto || !m_lst || !m_lblQtde)
         return;
     m_aberto = true;
     QWidget *pai = m_objPai ? m_objPai.data() : controls::Controls::getPai(this);
@@ -626,6 +631,8 @@ void Component::fechaSugestoes()
     if (!m_aberto)
         return;
     m_aberto = false;
+    if (!m_lst || !m_lblQtde)
+        return;
     m_lst->hide();
     m_lblQtde->hide();
     m_lst->setParent(this);

@@ -242,14 +242,15 @@ private slots:
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<bool>("abertas");
         QTest::addColumn<QString>("contagem");
+        QTest::addColumn<bool>("mantemCodigo");
         QTest::newRow("two rows, 11 records") << QStringList{"Carla Menezes", "Carlos Dias"} << 11 << "Carl"
-                                              << "Carla Menezes" << true << "11 registros";
+                                              << "Carla Menezes" << true << "11 registros" << false;
         QTest::newRow("one row") << QStringList{"Carla Menezes"} << 10 << "Carl"
-                                 << "Carla Menezes" << false << "";
+                                 << "Carla Menezes" << false << "" << true;
         QTest::newRow("first row elsewhere") << QStringList{"Ana Carla", "Carla Menezes"} << 2 << "carl"
-                                             << "" << true << "";
+                                             << "" << true << "" << false;
         QTest::newRow("no rows") << QStringList{} << 0 << "carl"
-                                 << "" << false << "";
+                                 << "" << false << "" << false;
     }
     void sugestoesECompletar()
     {
@@ -277,8 +278,9 @@ private slots:
         QCOMPARE(c->nomeFormulario(), texto);
         QCOMPARE(c->edtFormulario()->promptPesquisa(), prompt);
         QCOMPARE(c->sugestoesAbertas(), abertas);
-        // Until a pick, the field holds no code.
-        QVERIFY(c->codRegistro().isNull());
+        // Offered rows leave no code until a pick; a single completed row keeps the one held so far.
+        QFETCH(bool, mantemCodigo);
+        QCOMPARE(c->codRegistro(), mantemCodigo ? Value(3) : Value::null());
         QCOMPARE(c->lstPesquisa()->parentWidget() == m_overlay, abertas);
         QCOMPARE(c->lstPesquisa()->isVisible(), abertas);
         if (abertas) {
