@@ -103,6 +103,26 @@ private slots:
         QTRY_COMPARE(comum::AMF::emAndamento(), 0);
     }
 
+    // A company record shows its main contact by name.
+    void empresaMostraContato()
+    {
+        QVERIFY(entraComContaDemo());
+        const Value registro = Value::record(
+            {{"dadoscustom",
+              Value::record(
+                  {{"codempresa", "205"}, {"razaosocial", "Padaria Estrela Ltda."}, {"contato_principal", "305"}})}});
+        QVERIFY(app().navigator()->pushView(
+            "FormularioPopView",
+            Value::record({{"formulario", "empresas"}, {"currentState", "browse"}, {"oItem", registro}})));
+        QTRY_VERIFY(tela() && tela()->custom() && tela()->custom()->bCriado);
+        auto *c = qobject_cast<Component *>(tela()->custom()->getCampoUI("contato_principal"));
+        QVERIFY(c);
+        QTRY_COMPARE(c->nomeFormulario(), QString("Carla Menezes"));
+        QCOMPARE(c->codRegistro(), Value("305"));
+        QVERIFY(!c->editable());
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+    }
+
     void nomeDoRegistroEDadosComoDados()
     {
         QVERIFY(entraComContaDemo());
