@@ -9,7 +9,6 @@
 #include "comum/Utils.h"
 #include "comum/formularios/Custom.h"
 #include "comum/formularios/Escolhas.h"
-#include "comum/formularios/SeletorProvisorio.h"
 #include "comum/language.h"
 #include "comum/telefone/Component.h"
 #include "comum/usuarios/Component.h"
@@ -162,8 +161,6 @@ void Custom::locAtualizarCampoReadOnly(const Value &campo, const QString &tipo, 
         editavelEmpresa(empresa, e);
     else if (auto *usuario = qobject_cast<usuarios::Component *>(controle))
         editavelUsuario(usuario, e);
-    else if (auto *provisorio = qobject_cast<SeletorProvisorio *>(controle))
-        provisorio->setEditable(e);
 
     if (flag(campo[u"notbrowse"])) {
         QWidget *grupo = controle->parentWidget();

@@ -9,7 +9,7 @@
 #include "comum/clientes/Component.h"
 #include "comum/formularios/Custom.h"
 #include "comum/formularios/Escolhas.h"
-#include "comum/formularios/SeletorProvisorio.h"
+#include "comum/formularios/Component.h"
 #include "comum/colaboradores/ComboBoxGrupo.h"
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/unidade/ComboBox.h"
@@ -484,7 +484,7 @@ void Custom::locMontaEstrutura(bool remontagem)
         } else if (tipo == CP_USUARIO) {
             controle = new usuarios::Component;
         } else if (tipo == CP_FORMULARIO) {
-            controle = new SeletorProvisorio;
+            controle = Component::doCampo(campo, this);
         } else if (tipo == CP_CUSTOM || tipo == CP_CUSTOM_INCORPORADO) {
             auto *filho = new Custom;
             filho->bCustomFilho = true;

@@ -10,7 +10,7 @@
 #include "comum/colaboradores/FiltroCheckListOperador.h"
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/formularios/Escolhas.h"
-#include "comum/formularios/SeletorProvisorio.h"
+#include "comum/formularios/Component.h"
 #include "comum/language.h"
 #include "comum/telefone/Component.h"
 #include "comum/unidade/ComboBox.h"
@@ -189,8 +189,8 @@ void Custom::locLimparCampo(const Campo &campo, const QString &tipo, bool dispat
         empresa->limpaCampos();
     } else if (auto *usuario = qobject_cast<usuarios::Component *>(controle)) {
         usuario->limpaCampos();
-    } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
-        s->pblLimpaCampos();
+    } else if (auto *s = qobject_cast<Component *>(controle)) {
+        s->limpaCampos();
     } else if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle)) {
         s->pblLimpaCampos();
         // A cleared co-worker field forgets its code too, so it never sends the old one.
@@ -269,8 +269,8 @@ void Custom::locAtribuirValorDefaultCampo(const Campo &campo, const QString &tip
             s->setColaborador(valor == QLatin1String("{CodUsuarioLogado}") ? Utils::CodUsuarioLogado().toInt()
                                                                             : Value(valor).toInt());
     } else if (tipo == CP_FORMULARIO) {
-        if (auto *s = qobject_cast<SeletorProvisorio *>(controle))
-            s->setCodigo(Value(valor));
+        if (auto *s = qobject_cast<Component *>(controle))
+            s->setValue(Value(valor));
     }
     controle->setProperty("errorString", QString());
     disparaChange(controle);
@@ -514,15 +514,8 @@ void Custom::preencheCampo(const Campo &campo, const Value &bruto, const QString
             f->pblMostraComponente();
         }
     } else if (tipo == CP_FORMULARIO) {
-        if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
-            if (bruto.isRecord()) {
-                s->setCodigo(bruto[u"valor"]);
-                s->setNome(bruto[u"valorescombo"].toText());
-                s->atributos = bruto[u"atributos"];
-            } else {
-                s->setCodigo(bruto);
-            }
-        }
+        if (auto *s = qobject_cast<Component *>(controle))
+            s->setValue(bruto);
     } else if (tipo == CP_DATA_DATETIME) {
         if (auto *d = qobject_cast<controls::DateInput *>(controle)) {
             if (dataVazia(Value(valor)))
@@ -588,8 +581,8 @@ void Custom::setCampoValor(const QString &nomecampo, const Value &valor, bool fo
         empresa->setCodEmpresa(valor.toInt());
     } else if (auto *usuario = qobject_cast<usuarios::Component *>(controle)) {
         usuario->codCliente = valor.toInt();
-    } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
-        s->setCodigo(valor);
+    } else if (auto *s = qobject_cast<Component *>(controle)) {
+        s->setValue(valor);
     } else if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle)) {
         s->setColaborador(valor.toInt());
     } else if (auto *g = qobject_cast<colaboradores::ComboBoxGrupo *>(controle)) {
@@ -679,8 +672,8 @@ Value Custom::getDadosFormulario() const
             valor = Value(empresa->codEmpresa());
         } else if (auto *usuario = qobject_cast<usuarios::Component *>(controle)) {
             valor = Value(usuario->codCliente);
-        } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
-            valor = s->codigo().toNumber() == -1 ? Value() : s->codigo();
+        } else if (auto *s = qobject_cast<Component *>(controle)) {
+            valor = s->codRegistro().isNullish() ? Value() : s->codRegistro();
         } else if (auto *m = qobject_cast<controls::MonthYearInput *>(controle)) {
             valor = Value(m->getValue());
         } else if (auto *fones = qobject_cast<telefone::Component *>(controle)) {

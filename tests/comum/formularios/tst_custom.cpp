@@ -5,7 +5,7 @@
 #include "comum/colaboradores/Component.h"
 #include "comum/colaboradores/FiltroCheckListOperador.h"
 #include "comum/colaboradores/Seleciona.h"
-#include "comum/formularios/SeletorProvisorio.h"
+#include "comum/formularios/Component.h"
 #include "comum/unidade/ComboBox.h"
 #include "comum/usuarios/Component.h"
 #include "comum/validators/Validator.h"
@@ -33,7 +33,6 @@
 #include <memory>
 
 using comum::formularios::Custom;
-using comum::formularios::SeletorProvisorio;
 using platform::Value;
 using testutil::GatewayReply;
 
@@ -100,8 +99,8 @@ QString leitura(QWidget *w)
         return m->getValue();
     if (auto *e = qobject_cast<controls::StarList *>(w))
         return e->resultado();
-    if (auto *s = qobject_cast<SeletorProvisorio *>(w))
-        return s->codigo().toText() + (s->nome().isEmpty() ? QString() : "|" + s->nome());
+    if (auto *s = qobject_cast<comum::formularios::Component *>(w))
+        return s->codRegistro().toText() + (s->nomeFormulario().isEmpty() ? QString() : "|" + s->nomeFormulario());
     if (auto *e = qobject_cast<comum::clientes::Component *>(w))
         return QString::number(e->codEmpresa()) + (e->nomeEmpresa().isEmpty() ? QString() : "|" + e->nomeEmpresa());
     if (auto *u = qobject_cast<comum::usuarios::Component *>(w))
@@ -307,7 +306,7 @@ private slots:
             {"13", 0, "filtro", "comum::clientes::Component"},
             {"14", 0, "novo", "comum::usuarios::Component"},
             {"14", 0, "filtro", "comum::usuarios::Component"},
-            {"48", 0, "novo", "comum::formularios::SeletorProvisorio"},
+            {"48", 0, "novo", "comum::formularios::Component"},
             {"29", 0, "novo", "controls::MonthYearInput"},
             {"41", 0, "novo", "comum::colaboradores::ComboBoxGrupo"},
             {"42", 0, "novo", "comum::colaboradores::Seleciona"},

@@ -72,6 +72,9 @@ FormulariosDemo::FormulariosDemo(const DemoData &demo)
     empresas.append(empresa("205", "Padaria Estrela Ltda.", "Estrela", "Campinas", "SP", "1"));
     empresas.append(empresa("206", "Metalúrgica Horizonte S.A.", "Horizonte", "Belo Horizonte", "MG", "1"));
     empresas.append(empresa("207", "Clínica Bem Viver", "Bem Viver", "Curitiba", "PR", "2"));
+    // The main contact of a company: a customer user's code, shown by its name.
+    empresas[0].set("contato_principal", "305");
+    empresas[1].set("contato_principal", "307");
 
     QList<Value> &clientes = m_registros["clientes"];
     clientes.append(cliente("305", "205", "Padaria Estrela Ltda.", "Carla Menezes", "carla@estrela.example", "Compras"));
