@@ -200,8 +200,7 @@ private slots:
         QTest::newRow("co-worker none") << "42" << "{}" << "-1" << true << Value(0);
         QTest::newRow("colour") << "59" << "{\"valorescombo\":\"Azul,0000FF;Vermelho,FF0000\"}" << "1" << true
                                 << Value("16711680");
-        QTest::newRow("button") << "56" << "{\"label\":\"\",\"validator\":\"1\",\"required\":\"1\"}" << "" << false
-                                << Value();
+        QTest::newRow("button") << "56" << "{}" << "" << false << Value();
     }
     void colecao()
     {
@@ -475,6 +474,30 @@ private slots:
         QCOMPARE(gravacoes[0]["colaboradorvinculado"], Value("7"));
         QVERIFY(gravacoes[0]["requestnotgetalerta"].isNullish());
         QCOMPARE(condicaoDe(gravacoes[0]["conteudo"], "drscodusuariovinculado")["valor"].toText(), QString("0"));
+    }
+
+    // A record kept per unit closes its conditions with its unit, the unit 0 included.
+    void unidadeNoFim()
+    {
+        app().multiUnidades = true;
+        entra({formularioDe("clientes", Value::list({campo("nome", "1", "{\"isfiltro\":\"1\"}")}),
+                            "{\"codform\":\"2\",\"campochave\":\"codcliente\"}")},
+              "{\"opcoesgerais\":{\"clienteusuarioporunidade\":\"1\"},"
+              "\"unidades\":[{\"codunidade\":3,\"descricao\":\"Centro\"},{\"codunidade\":4,\"descricao\":\"Norte\"}]}");
+        aceitaGravacao("custom.updateCustomNovo");
+        Custom *form = abre("clientes", "editar", testutil::json("{\"codcliente\":\"9\",\"nome\":\"Rui\",\"codunidade\":\"0\"}"));
+        QVERIFY(form);
+        QVERIFY(form->usarUnidade());
+        QSignalSpy feito(form, &Custom::isDone);
+        form->pblGravarDados();
+        QVERIFY(feito.wait(2000));
+        const Value conteudo = gw.requestsTo("custom.updateCustomNovo").at(0)["conteudo"];
+        const Value unidade = conteudo.at(conteudo.size() - 1);
+        QCOMPARE(unidade["campo"], Value("codunidade"));
+        QCOMPARE(unidade["valor"].toText(), QString("0"));
+        QCOMPARE(unidade["tipo"], Value("11"));
+        QCOMPARE(unidade["label"], Value(comum::language::lg(267)));
+        QCOMPARE(unidade["tabela"], Value("t_clientes"));
     }
 
     // The server refuses a value that another record holds: the user reads the field's caption, the form is not saved.
