@@ -662,9 +662,27 @@ private slots:
         // The password left blank keeps the stored digest.
         QCOMPARE((*store.registro("clientes", Value(chave)))["senha_portal"], Value(md5("portal1")));
 
-        // A definition that drifted from the server's: its extra field is refused, and nothing is kept.
+        // An e-mail that must be unique, and another record holds it: refused, and nothing is kept.
         const qsizetype antes = store.registros("clientes").size();
         Value campos = definicao["campos"];
+        for (Value c : campos.items()) {
+            if (c["nomecampo"].toText() == "email")
+                c.set("distinctof", "email");
+        }
+        Custom *repetido = abre("clientes", "novo");
+        QVERIFY(repetido);
+        preenche(repetido->getCampoUI("nome"), "Outro Fábio");
+        preenche(repetido->getCampoUI("email"), "fabio@estrela.example");
+        QSignalSpy repetidoFeito(repetido, &Custom::isDone);
+        repetido->pblGravarDados();
+        QTRY_COMPARE(caixas().size(), 1);
+        QTRY_VERIFY(!repetido->gravando());
+        QVERIFY(caixas()[0].texto.contains(Custom::getCampo(Value("2"), "email", "label").toText()));
+        QCOMPARE(repetidoFeito.size(), 0);
+        QCOMPARE(store.registros("clientes").size(), antes);
+        QVERIFY(responde(ok()));
+
+        // A definition that drifted from the server's: its extra field is refused, and nothing is kept.
         campos.append(campo("apelido; drop table", "1"));
         Custom *outro = abre("clientes", "novo");
         QVERIFY(outro);
