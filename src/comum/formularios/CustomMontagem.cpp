@@ -123,6 +123,8 @@ bool temMembro(const QObject *o, const char *nome)
 // their filter value, which outside search is the chosen entry (or the chosen entries).
 validators::Validator::Leitura leituraPropria(QWidget *controle)
 {
+    if (qobject_cast<Custom *>(controle))
+        return &Custom::leituraAninhado;
     if (qobject_cast<clientes::Component *>(controle)) {
         return [](const QWidget *w) {
             const auto *empresa = qobject_cast<const clientes::Component *>(w);

@@ -70,22 +70,6 @@ bool dataVazia(const Value &valor)
     return !preenchido(valor) || valor.toText().left(10) == QLatin1String("0000-00-00");
 }
 
-// A value worth storing in the form data: set and not empty, 0 or false (the text "0" is stored).
-bool guardavel(const Value &valor)
-{
-    if (valor.isNullish())
-        return false;
-    if (valor.isText())
-        return !valor.textValue().isEmpty();
-    if (valor.isBool())
-        return valor.boolValue();
-    if (valor.isNumber())
-        return valor.toNumber() != 0;
-    if (valor.isList())
-        return !valor.isEmptyList();
-    return true;
-}
-
 // The kinds whose default and record value are put in the same way: a radio list, a month-year input, a star list.
 bool valorDireto(QWidget *controle, const QString &valor)
 {
@@ -408,10 +392,7 @@ void Custom::pblEditaRegistro()
             m_selColaboradorVinculado->setColaborador(vinculado.toInt());
         }
     }
-    for (const QPointer<validators::Validator> &v : std::as_const(m_validators)) {
-        if (v)
-            v->enabled = false;
-    }
+    locDesabilitarValidators();
     for (const Campo &campo : m_campos) {
         if (!campo.controle)
             continue;
@@ -426,14 +407,8 @@ void Custom::pblEditaRegistro()
         if (preenchido(def[u"valor"]))
             valor = def[u"valor"].toText();
         preencheCampo(campo, bruto, valor);
-        if (def[u"validator"].toText() != QLatin1String("0")) {
-            for (const QPointer<validators::Validator> &v : std::as_const(m_validators)) {
-                if (v && v->nomecampo == nome) {
-                    v->enabled = true;
-                    v->validate();
-                }
-            }
-        }
+        if (def[u"validator"].toText() != QLatin1String("0"))
+            locVerificarValidator(def, campo.controle, false);
         if (bits(def[u"propriedades"]) & PR_CAMPO_INVISIVEL_SE_NAO_TIVER_VALOR) {
             const bool mostra = !valor.isEmpty()
                                 && !definicao::regraGrupo(def[u"permissaovisibility"], def[u"permissaovisibilitynot"],
@@ -642,7 +617,7 @@ Value Custom::getDadosFormulario() const
         } else if (auto *f = qobject_cast<controls::FiltroCheckList *>(controle)) {
             if (f->valorComboBD && f->retornarTodos) {
                 valor = Value(f->pblGetResultadoTodos());
-                if (guardavel(Value(f->sResultado())))
+                if (definicao::informado(Value(f->sResultado())))
                     dados.set(nome + QStringLiteral("Selecionado"), f->sResultado());
             } else {
                 valor = Value(f->sResultado());
@@ -685,7 +660,7 @@ Value Custom::getDadosFormulario() const
         } else if (auto *e = qobject_cast<controls::StarList *>(controle)) {
             valor = Value(e->resultado());
         }
-        if (guardavel(valor))
+        if (definicao::informado(valor))
             dados.set(nome, valor);
     }
     if (m_usarUnidade) {
