@@ -112,6 +112,9 @@ public:
     bool visualizando() const { return metodo == QLatin1String("editaRegistro") && m_estado == QLatin1String("browse"); }
     bool filtrando() const { return metodo == QLatin1String("filtroRegistro"); }
 
+    // --- Search conditions: what the filter controls hold, as a list of conditions (empty when none) ---
+    platform::Value locArrayFiltro(bool comoEscolhido = false, bool expandirSoEscolhido = false);
+
     // --- Field values ---
     void setCampoValor(const QString &nomecampo, const platform::Value &valor, bool focus = false,
                        bool dispatchChange = false);
