@@ -94,7 +94,10 @@ void customResultados(testutil::TestGateway &gateway, const DemoData &demo)
         // The order: one known field and a direction.
         QString campoOrdem;
         bool descendente = false;
-        const QStringList ordem = pedido["ordemretorno"].toText().simplified().split(u' ', Qt::SkipEmptyParts);
+        QStringList ordem = pedido["ordemretorno"].toText().simplified().split(u' ', Qt::SkipEmptyParts);
+        // A form without an order field asks for " asc": no order.
+        if (ordem.size() == 1 && (ordem.first().toLower() == QLatin1String("asc") || ordem.first().toLower() == QLatin1String("desc")))
+            ordem.clear();
         if (!ordem.isEmpty()) {
             if (ordem.size() > 2 || !store.temCampo(formulario, ordem.at(0)))
                 return recusa(QStringLiteral("Ordem desconhecida."));
