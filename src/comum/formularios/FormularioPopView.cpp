@@ -390,7 +390,7 @@ void FormularioPopView::restauraPesquisa()
     // Each form takes back its own conditions from the list.
     for (const QPointer<Custom> &form : std::as_const(m_secoes)) {
         if (form)
-            form->oItemFiltro = guardado;
+            form->pblRestaurarPesquisa(guardado);
     }
     const QString secaoFiltro = dados[u"secaoFiltro"].toText();
     for (const QPointer<QAbstractButton> &cabecalho : std::as_const(m_cabecalhos)) {

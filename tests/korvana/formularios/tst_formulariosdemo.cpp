@@ -66,6 +66,8 @@ private:
 
     void procura(Custom *form, const QString &campo, const QString &texto)
     {
+        // As a person would: once the form has its lists.
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
         auto *edt = qobject_cast<controls::TextInput *>(form->getCampoUI(campo));
         QVERIFY(edt);
         QTRY_VERIFY(edt->isVisibleTo(tela()));
