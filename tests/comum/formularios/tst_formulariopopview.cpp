@@ -122,6 +122,8 @@ class TestFormularioPopView : public testutil::GuiTest
     {
         platform::RecordList *l = modulo->listConsulta();
         QTRY_VERIFY(l->isVisible() && l->count() > linha);
+        // The rows are laid out before a tap can find one.
+        QTRY_VERIFY(!l->visualRect(l->model()->index(linha, 0)).isEmpty());
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(linha, 0)).center());
     }
 
@@ -207,6 +209,8 @@ private slots:
         QVERIFY(!denovo->modulo());
         QCOMPARE(denovo->custom()->oItemFiltro.size(), 1);
         QCOMPARE(denovo->custom()->oItemFiltro[0]["valor"], Value("Pad"));
+        QTRY_VERIFY(denovo->custom()->getCampoUI("nome"));
+        QTRY_COMPARE(qobject_cast<controls::TextInput *>(denovo->custom()->getCampoUI("nome"))->text(), QString("Pad"));
         QCOMPARE(denovo->data()["mostrouResultados"], Value(false));
         QCOMPARE(gw.requestsTo("custom.getResultados").size(), 0);
     }

@@ -119,6 +119,8 @@ class TestModulo : public testutil::GuiTest
     {
         platform::RecordList *l = modulo->listConsulta();
         QTRY_VERIFY(l->isVisible() && l->count() > linha);
+        // The rows are laid out before a tap can find one.
+        QTRY_VERIFY(!l->visualRect(l->model()->index(linha, 0)).isEmpty());
         const QRect r = l->visualRect(l->model()->index(linha, 0));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
     }

@@ -80,6 +80,8 @@ private:
     {
         platform::RecordList *l = modulo->listConsulta();
         QTRY_VERIFY(l->isVisible() && l->count() > linha);
+        // The rows are laid out before a tap can find one.
+        QTRY_VERIFY(!l->visualRect(l->model()->index(linha, 0)).isEmpty());
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(linha, 0)).center());
     }
 
