@@ -45,7 +45,10 @@ Value cliente(const char *cod, const char *empresa, const char *nomeEmpresa, con
                           {"email", QString::fromUtf8(email)},
                           {"cargo", QString::fromUtf8(cargo)},
                           {"codunidade", "1"},
-                          {"drscodusuariovinculado", "7"}});
+                          {"drscodusuariovinculado", "7"},
+                          // A customer user's record hangs on its company's record (form code 1).
+                          {"drscodigoreferencia", QString::fromUtf8(empresa)},
+                          {"drsrecurso", "f:1"}});
 }
 
 } // namespace
@@ -70,6 +73,11 @@ FormulariosDemo::FormulariosDemo(const DemoData &demo)
 
     QList<Value> &empresas = m_registros["empresas"];
     empresas.append(empresa("205", "Padaria Estrela Ltda.", "Estrela", "Campinas", "SP", "1"));
+    empresas.last().set("integracao", Value::list({
+        Value::record({{"source", "h"}, {"nome", "Forno não liga"}, {"vinculodireto", 1}, {"codigosource", 1520}}),
+        Value::record({{"source", "t"}, {"nome", ""}, {"vinculodireto", 0}, {"codigosource", 88}, {"concluida", "1"}}),
+        Value::record({{"source", "x"}, {"descricao", "Contrato%20de%20manuten%C3%A7%C3%A3o.pdf"}}),
+    }));
     empresas.append(empresa("206", "Metalúrgica Horizonte S.A.", "Horizonte", "Belo Horizonte", "MG", "1"));
     empresas.append(empresa("207", "Clínica Bem Viver", "Bem Viver", "Curitiba", "PR", "2"));
     // The main contact of a company: a customer user's code, shown by its name.
