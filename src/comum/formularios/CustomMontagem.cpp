@@ -660,8 +660,7 @@ void Custom::locMontaEstrutura(bool remontagem)
                 }
             } else if (novoOuEdicao && campo[u"validator"].toText() != QLatin1String("0")
                        && !campo[u"validator"].toText().isEmpty()
-                       && !(tipo == CP_PASSWORD && metodo == QLatin1String("editaRegistro"))
-                       && !(propriedades & PR_CAMPO_INVISIVEL)) {
+                       && !(tipo == CP_PASSWORD && metodo == QLatin1String("editaRegistro")) && visivel) {
                 const QString codigo = campo[u"validator"].toText();
                 const bool requerido = campo[u"required"].toText() == QLatin1String("1");
                 if (codigo == VL_STRING)

@@ -430,6 +430,9 @@ private slots:
             campo("email", "1", "{\"validator\":\"2\"}"),
             campo("senha", "4", "{\"validator\":\"1\"}"),
             campo("escondido", "1", "{\"validator\":\"1\",\"propriedades\":2}"),
+            // Hidden from this group by its display rule: nobody could fill it, so nothing checks it.
+            campo("vedado", "1", "{\"validator\":\"1\",\"required\":\"1\",\"permissaovisibility\":\"7\","
+                                 "\"permissaovisibilitynot\":1}"),
             campo("conf", "6", "{\"validator\":\"3\",\"relativeto\":\"email\"}"),
         });
         entra({definicao("ficha", campos)});
