@@ -90,7 +90,7 @@ void Custom::locSetCodGrupoAcesso()
             }
         } else if (metodo == QLatin1String("editaRegistro")) {
             const Value unidade = oItem[u"codunidade"];
-            if (definicao::preenchido(unidade) && unidade.toNumber() == 0)
+            if (definicao::unidadeInformada(unidade) && unidade.toNumber() == 0)
                 grupo += QStringLiteral("_su");
         }
     }

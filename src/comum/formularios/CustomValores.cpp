@@ -303,6 +303,7 @@ void Custom::pblNovoRegistro()
         m_cbxUnidade->usarFiltroCheckList = false;
         m_cbxUnidade->setCodunidade(-1);
         m_cbxUnidade->pblMostraComponente();
+        m_cbxUnidade->show();
         m_boxCabecalho->show();
     }
     if (m_selColaboradorVinculado) {
@@ -384,7 +385,7 @@ void Custom::pblEditaRegistro()
     if (oItem.has(u"telefone"))
         oItemTelefone = oItem[u"telefone"];
     const Value unidade = oItem[u"codunidade"];
-    if (m_usarUnidade && preenchido(unidade) && !(unidade.isNumber() && unidade.toNumber() == 0)) {
+    if (m_usarUnidade && definicao::unidadeInformada(unidade)) {
         const qint64 permissoes = Utils::userLogged()[u"permissoes"].toInt();
         m_cbxUnidade->mostrarTodasUnidades =
             (formulario == QLatin1String("clientes") || formulario == QLatin1String("empresas"))
@@ -394,6 +395,7 @@ void Custom::pblEditaRegistro()
         m_cbxUnidade->usarCodUnidadeZero = unidade.toNumber() == 0;
         m_cbxUnidade->setCodunidade(unidade.toInt());
         m_cbxUnidade->pblMostraComponente();
+        m_cbxUnidade->show();
         m_boxCabecalho->show();
     }
     if (m_selColaboradorVinculado) {

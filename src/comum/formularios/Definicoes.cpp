@@ -59,6 +59,11 @@ bool preenchido(const platform::Value &valor)
     return !valor.isNullish() && !valor.toText().isEmpty();
 }
 
+bool unidadeInformada(const platform::Value &codunidade)
+{
+    return preenchido(codunidade) && !(codunidade.isNumber() && codunidade.toNumber() == 0);
+}
+
 bool tipoLayout(const QString &tipo)
 {
     static const QStringList tipos{"ctnrH", "ctnrV", "spcr", "tnv", "plt", "vst", "hRule"};

@@ -738,14 +738,24 @@ private slots:
         QVERIFY(form);
         QVERIFY(form->usarUnidade());
         QCOMPARE(form->codgrupoacesso(), QString("7_su"));
-        form->oItem = testutil::json("{\"codunidade\":5}");
-        form->pblEditar();
-        QTRY_COMPARE(form->codgrupoacesso(), QString("7"));
+        // The record's unit stands in the header, closed to change.
+        QVERIFY(form->cbxUnidade()->isVisibleTo(form));
+        QVERIFY(!form->cbxUnidade()->cbxUnidade()->isEnabled());
+        // No per-unit lookup when editing; the number 0 names no unit, as the picker reads it too.
+        QSignalSpy edicao(form, &Custom::isDoneEditaRegistro);
+        for (const auto &[registro, grupo] : {std::pair{"{\"codunidade\":5}", "7"}, std::pair{"{\"codunidade\":\"0\"}", "7_su"},
+                                              std::pair{"{\"codunidade\":0}", "7"}, std::pair{"{}", "7"}}) {
+            form->oItem = testutil::json(registro);
+            form->pblEditar();
+            QVERIFY(edicao.wait(1000));
+            QCOMPARE(form->codgrupoacesso(), QString(grupo));
+        }
 
         // A new record follows the chosen unit: its group there, "_su" without unit, the profile's group with none.
         form->pblNovo();
         comum::unidade::ComboBox *unidade = form->cbxUnidade();
         QTRY_VERIFY(unidade->cbxUnidade()->isEnabled());
+        QVERIFY(unidade->isVisibleTo(form));
         QSignalSpy inicio(form, &Custom::isMontaEstrutura);
         QSignalSpy montado(form, &Custom::isMounted);
         unidade->setCodunidade(3);
