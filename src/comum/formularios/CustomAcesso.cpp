@@ -22,6 +22,7 @@
 #include "skins/SkinnableComponent.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QLayout>
 #include <QVBoxLayout>
 
@@ -244,8 +245,12 @@ void Custom::locUsarColaboradorVinculado()
     layoutCaixa->addWidget(desvincular);
     m_btnDesvincular = desvincular;
     connect(desvincular, &QAbstractButton::clicked, this, [this] {
+        // The answer may come after the form has gone with its screen.
         MessageDlg::confirmacao(language::lg(8366) + QStringLiteral(": ") + language::lg(8248) + QStringLiteral("?"),
-                                [this](const Value &) { locDesvincularColaborador(); });
+                                [form = QPointer<Custom>(this)](const Value &) {
+                                    if (form)
+                                        form->locDesvincularColaborador();
+                                });
     });
     layoutExterno->addWidget(caixa);
     m_boxCabecalho->layout()->addWidget(externo);
@@ -254,6 +259,12 @@ void Custom::locUsarColaboradorVinculado()
     if (metodo == QLatin1String("filtroRegistro")) {
         m_selColaboradorVinculado->setFixedWidth(100);
         m_selColaboradorVinculado->usarFiltroCheckList = true;
+        if (!flag(customForm[u"visualizarDadosTodosColaboradores"])) {
+            // Someone who sees only their own records picks among them and nobody, with no "any of / none of".
+            m_selColaboradorVinculado->visibleRadioButtonOU = false;
+            m_selColaboradorVinculado->visibleRadioButtonE = false;
+            m_selColaboradorVinculado->visibleRadioButtonD = false;
+        }
         desvincular->hide();
     }
     m_selColaboradorVinculado->pblMostraComponente();

@@ -21,6 +21,7 @@
 #include "controls/TextArea.h"
 #include "controls/TextInput.h"
 #include "korvana/KorvanaMobile.h"
+#include "platform/shell/View.h"
 #include "support/GuiTest.h"
 #include "support/RecordingExternalBrowser.h"
 #include "support/ValueTestUtils.h"
@@ -793,6 +794,8 @@ private slots:
         QCOMPARE(oferecidos.size(), 2);
         QCOMPARE(oferecidos[0]["codusuario"], Value("51"));
         QCOMPARE(oferecidos[1]["codusuario"], Value(0));
+        auto *filtro = sel->clColaborador();
+        QVERIFY(!filtro->visibleRadioButtonOU && !filtro->visibleRadioButtonD);
 
         form->oItem = testutil::json("{\"nome\":\"Ana\",\"drscodusuariovinculado\":0}");
         form->pblVisualizar();
@@ -804,6 +807,28 @@ private slots:
         QTRY_COMPARE(sel->codusuario(), qint64(51));
         QVERIFY(sel->editable());
         QCOMPARE(form->getDadosFormulario()["drscodusuariovinculado"].toInt(), qint64(51));
+
+        // The unlink question answered after the form has gone with its screen touches nothing.
+        QVERIFY(form->btnDesvincularColaborador()->isVisibleTo(form));
+        QTest::mouseClick(form->btnDesvincularColaborador(), Qt::LeftButton);
+        QWidget *pergunta = nullptr;
+        for (QWidget *painel : app().activeView()->overlays()) {
+            if (painel->objectName() == "MessageDlg")
+                pergunta = painel;
+        }
+        QVERIFY(pergunta);
+        m_tela.reset();
+        auto *sim = pergunta->findChild<controls::Button *>();
+        QTest::keyClick(sim, Qt::Key_Return);
+        QTRY_VERIFY(app().activeView()->overlays().isEmpty());
+
+        // Someone who sees every co-worker's records searches among all of them, with every choice.
+        entra({def}, "{\"codgrupoacesso\":\"3\"}");
+        form = abre("ficha", "filtro");
+        QVERIFY(form);
+        sel = form->selColaboradorVinculado();
+        QVERIFY(sel->clColaborador()->colaboradores.isNullish());
+        QVERIFY(sel->clColaborador()->visibleRadioButtonOU && sel->clColaborador()->visibleRadioButtonD);
     }
 
     // Co-worker and department fields take the record's codes, show the server's nickname and hand the codes on.
