@@ -205,8 +205,12 @@ void Custom::locChangeUnidade()
     m_campos.clear();
     m_registro.clear();
     while (QLayoutItem *item = m_mainLayout->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        // Out of the field area at once, so no lookup by name finds an old control while the new ones are built.
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
             w->deleteLater();
+        }
         delete item;
     }
     cCampoFocus = nullptr;

@@ -199,6 +199,9 @@ void Custom::locMontaEstrutura(bool remontagem)
 
     locSetCodGrupoAcesso();
     m_validaForm = std::make_unique<validators::ValidaForm>();
+    // The validators of an earlier build checked controls that a rebuild has taken away.
+    for (const QPointer<validators::Validator> &antigo : std::as_const(m_validators))
+        delete antigo.data();
     m_validators.clear();
     m_campos.clear();
     m_registro.clear();

@@ -730,7 +730,8 @@ private slots:
     void grupoPorUnidade()
     {
         app().multiUnidades = true;
-        const Value campos = Value::list({campo("f", "1", "{\"permissaoenabled\":\"12\",\"permissaoenablednot\":0}")});
+        const Value campos = Value::list(
+            {campo("f", "1", "{\"permissaoenabled\":\"12\",\"permissaoenablednot\":0,\"validator\":\"1\"}")});
         Value def = definicao("clientes", campos, "{\"codform\":\"2\"}");
         entra({def}, "{\"opcoesgerais\":{\"clienteusuarioporunidade\":\"1\"}, \"usuariosunidades\":[{\"codunidade\":\"3\",\"codgrupoacesso\":\"12\"}],"
                      "\"unidades\":[{\"codunidade\":3,\"descricao\":\"Centro\"},{\"codunidade\":4,\"descricao\":\"Norte\"}]}");
@@ -768,6 +769,9 @@ private slots:
         QCOMPARE(form->codgrupoacesso(), QString("12"));
         QTRY_VERIFY(form->getCampoUI("f"));
         QVERIFY(qobject_cast<controls::TextInput *>(form->getCampoUI("f"))->editable());
+        // The old controls and their validators are gone with the rebuild.
+        QCOMPARE(form->mainForm()->findChildren<QWidget *>("f").size(), 1);
+        QCOMPARE(form->findChildren<comum::validators::Validator *>().size(), form->aValidators().size());
         unidade->usarCodUnidadeZero = true;
         unidade->setCodunidade(0);
         unidade->pblMostraComponente();
