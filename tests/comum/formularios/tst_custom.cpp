@@ -592,10 +592,13 @@ private slots:
             campo("senha", "4"),
             campo("colab", "42"),
             campo("comUrl", "1", "{\"url\":\"http://exemplo\"}"),
+            campo("cor", "59", "{\"valorescombo\":\"Azul,0000FF\"}"),
         });
         entra({definicao("ficha", campos)});
         Custom *form = abre("ficha", "novo");
         QVERIFY(form);
+        form->setCampoValor("cor", 255);
+        QCOMPARE(qobject_cast<controls::ComboBox *>(form->getCampoUI("cor"))->selectedItem()["label"], Value("Azul"));
         form->setCampoValor("nome", "Ana");
         qobject_cast<controls::CheckBox *>(form->getCampoUI("marcado"))->setChecked(true);
         form->setCampoValor("empresa", 0);
@@ -608,7 +611,7 @@ private slots:
         QCOMPARE(dados["marcado"], Value(true));
         QCOMPARE(dados["zero"], Value("0"));
         QCOMPARE(dados["colab"], Value("8"));
-        for (const char *fora : {"vazio", "desmarcado", "empresa", "senha", "comUrl", "naoexiste"})
+        for (const char *fora : {"vazio", "desmarcado", "empresa", "senha", "comUrl", "naoexiste", "cor"})
             QVERIFY2(!dados.has(QString::fromLatin1(fora)), fora);
 
         // A cleared co-worker field sends no code but "none".
@@ -776,7 +779,11 @@ private slots:
         unidade->setCodunidade(0);
         unidade->pblMostraComponente();
         QCOMPARE(unidade->codunidade(), qint64(0));
+        // Clearing lists the units again, as the profile holds them now.
+        Value unidades = app().aUserLogged["unidades"];
+        unidades.append(testutil::json("{\"codunidade\":5,\"descricao\":\"Sul\"}"));
         form->pblLimpaCampos();
+        QCOMPARE(unidade->cbxUnidade()->dataProviderArray().size(), 4);
         QCOMPARE(form->codgrupoacesso(), QString("7_su"));
     }
 
@@ -967,6 +974,55 @@ private slots:
             form->getDadosFormulario();
             m_tela.reset();
         }
+    }
+
+    // Clearing in search mode raises "change" on the search fields marked for it, nested forms included, and on
+    // every field when the caller asks.
+    void limpezaDisparaChange()
+    {
+        const Value interno = definicao("interno", Value::list({campo("dentro", "1")}), "{\"codform\":\"8\"}");
+        const Value externo = definicao("ficha", Value::list({campo("marcado", "1", "{\"propriedades\":32}"),
+                                                              campo("comum", "1"),
+                                                              campo("interno", "21", "{\"propriedades\":32}")}));
+        entra({interno, externo});
+        Custom *form = abre("ficha", "filtro");
+        QVERIFY(form);
+        auto *filho = qobject_cast<Custom *>(form->getCampoUI("interno"));
+        QVERIFY(filho);
+        QTRY_VERIFY(filho->bCriado);
+        QSignalSpy marcado(qobject_cast<controls::TextInput *>(form->getCampoUI("marcado")), &controls::TextInput::change);
+        QSignalSpy comum(qobject_cast<controls::TextInput *>(form->getCampoUI("comum")), &controls::TextInput::change);
+        QSignalSpy dentro(qobject_cast<controls::TextInput *>(filho->getCampoUI("dentro")), &controls::TextInput::change);
+        form->pblLimpaCampos();
+        QCOMPARE(marcado.count(), 1);
+        QCOMPARE(comum.count(), 0);
+        QCOMPARE(dentro.count(), 1);
+        form->pblLimpaCampos(true);
+        QCOMPARE(marcado.count(), 2);
+        QCOMPARE(comum.count(), 1);
+        QCOMPARE(dentro.count(), 2);
+    }
+
+    // A new record's embedded form gets a copy of the record without the outer key; the key that a save gave the
+    // embedded record fills the embedded form's own key field.
+    void incorporadoNoNovo()
+    {
+        const Value interno = definicao("interno", Value::list({campo("codinterno", "27"), campo("nota", "1")}),
+                                        "{\"codform\":\"8\",\"campochave\":\"codinterno\"}");
+        const Value externo = definicao("ficha", Value::list({campo("anexo", "58", "{\"valorescombo\":\"interno@x\"}")}));
+        entra({interno, externo});
+        Custom *form = abre("ficha", "novo", testutil::json("{\"codficha\":33,\"nota\":\"n\",\"setCodLancaResult\":"
+                                                            "{\"formulariosincorporados\":{\"interno\":{\"valorchave\":\"77\"}}}}"));
+        QVERIFY(form);
+        auto *filho = qobject_cast<Custom *>(form->getCampoUI("anexo"));
+        QVERIFY(filho);
+        QTRY_VERIFY(filho->inserindo() && filho->bCriado);
+        QTRY_COMPARE(leitura(filho->getCampoUI("codinterno")), QString("77"));
+        QVERIFY(!filho->oItem.has("codficha"));
+        QVERIFY(!filho->oItem.has("setCodLancaResult"));
+        QCOMPARE(filho->oItem["nota"], Value("n"));
+        // The outer record keeps what it had.
+        QVERIFY(form->oItem.has("setCodLancaResult"));
     }
 
     void nomeNoFormularioAninhado()
