@@ -166,6 +166,18 @@ class TestCustom : public testutil::GuiTest
         return form;
     }
 
+    // The form "ficha" in the mode asked, with the nested form of its field `aninhado` built too.
+    std::pair<Custom *, Custom *> abreAninhado(const QList<Value> &definicoes, const QString &modo, const QString &aninhado,
+                                               const Value &registro = Value())
+    {
+        entra(definicoes);
+        Custom *form = abre("ficha", modo, registro);
+        auto *filho = form ? qobject_cast<Custom *>(form->getCampoUI(aninhado)) : nullptr;
+        if (!filho || !QTest::qWaitFor([filho] { return filho->bCriado; }, 2000))
+            return {nullptr, nullptr};
+        return {form, filho};
+    }
+
 private slots:
     void cleanup()
     {
@@ -984,12 +996,8 @@ private slots:
         const Value externo = definicao("ficha", Value::list({campo("marcado", "1", "{\"propriedades\":32}"),
                                                               campo("comum", "1"),
                                                               campo("interno", "21", "{\"propriedades\":32}")}));
-        entra({interno, externo});
-        Custom *form = abre("ficha", "filtro");
+        const auto [form, filho] = abreAninhado({interno, externo}, "filtro", "interno");
         QVERIFY(form);
-        auto *filho = qobject_cast<Custom *>(form->getCampoUI("interno"));
-        QVERIFY(filho);
-        QTRY_VERIFY(filho->bCriado);
         QSignalSpy marcado(qobject_cast<controls::TextInput *>(form->getCampoUI("marcado")), &controls::TextInput::change);
         QSignalSpy comum(qobject_cast<controls::TextInput *>(form->getCampoUI("comum")), &controls::TextInput::change);
         QSignalSpy dentro(qobject_cast<controls::TextInput *>(filho->getCampoUI("dentro")), &controls::TextInput::change);
@@ -1010,13 +1018,12 @@ private slots:
         const Value interno = definicao("interno", Value::list({campo("codinterno", "27"), campo("nota", "1")}),
                                         "{\"codform\":\"8\",\"campochave\":\"codinterno\"}");
         const Value externo = definicao("ficha", Value::list({campo("anexo", "58", "{\"valorescombo\":\"interno@x\"}")}));
-        entra({interno, externo});
-        Custom *form = abre("ficha", "novo", testutil::json("{\"codficha\":33,\"nota\":\"n\",\"setCodLancaResult\":"
-                                                            "{\"formulariosincorporados\":{\"interno\":{\"valorchave\":\"77\"}}}}"));
+        const auto [form, filho] =
+            abreAninhado({interno, externo}, "novo", "anexo",
+                         testutil::json("{\"codficha\":33,\"nota\":\"n\",\"setCodLancaResult\":"
+                                        "{\"formulariosincorporados\":{\"interno\":{\"valorchave\":\"77\"}}}}"));
         QVERIFY(form);
-        auto *filho = qobject_cast<Custom *>(form->getCampoUI("anexo"));
-        QVERIFY(filho);
-        QTRY_VERIFY(filho->inserindo() && filho->bCriado);
+        QTRY_VERIFY(filho->inserindo());
         QTRY_COMPARE(leitura(filho->getCampoUI("codinterno")), QString("77"));
         QVERIFY(!filho->oItem.has("codficha"));
         QVERIFY(!filho->oItem.has("setCodLancaResult"));
@@ -1030,12 +1037,8 @@ private slots:
         // A nested form with a field of the outer field's name: lookups answer the outer form's own control.
         const Value interno = definicao("interno", Value::list({campo("nome", "1")}), "{\"codform\":\"8\"}");
         const Value externo = definicao("ficha", Value::list({campo("interno", "21"), campo("nome", "1")}));
-        entra({interno, externo});
-        Custom *form = abre("ficha", "filtro");
+        const auto [form, filho] = abreAninhado({interno, externo}, "filtro", "interno");
         QVERIFY(form);
-        auto *filho = qobject_cast<Custom *>(form->getCampoUI("interno"));
-        QVERIFY(filho);
-        QTRY_VERIFY(filho->bCriado);
         QVERIFY(form->getCampoUI("nome") != filho->getCampoUI("nome"));
         QCOMPARE(form->getCampoUI("nome")->parentWidget()->objectName(), QString("nome_FormItem"));
         QCOMPARE(form->getCampoUI("nome")->parentWidget()->parentWidget()->parentWidget(), form->mainForm());
