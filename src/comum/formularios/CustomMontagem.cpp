@@ -720,10 +720,12 @@ void Custom::locMontaEstrutura(bool remontagem)
                 continue;
             ligados << evento;
             const QMetaObject *meta = elemento->metaObject();
+            // A tap is "click" in a definition and "clicked" on a button here.
+            const QString sinal = evento == QLatin1String("click") ? QStringLiteral("clicked") : evento;
             int indice = -1;
             for (int i = 0; i < meta->methodCount() && indice < 0; ++i) {
                 const QMetaMethod m = meta->method(i);
-                if (m.methodType() == QMetaMethod::Signal && QString::fromLatin1(m.name()) == evento)
+                if (m.methodType() == QMetaMethod::Signal && QString::fromLatin1(m.name()) == sinal)
                     indice = i;
             }
             if (indice < 0)

@@ -906,6 +906,32 @@ private slots:
             QCOMPARE(navegador.opened[0].address.toString(), aberto);
     }
 
+    // A field's declared events name their actions; one event may name several, lists of unequal length none. A
+    // button's tap names its own action too.
+    void eventosDeclarados()
+    {
+        const Value campos = Value::list({
+            campo("nome", "1", "{\"evento\":\"change;valueCommit;change\",\"funcaoevento\":\"A::um;A::dois;A::tres\"}"),
+            campo("desigual", "1", "{\"evento\":\"change;valueCommit\",\"funcaoevento\":\"A::um\"}"),
+            campo("botao", "56", "{\"evento\":\"click\",\"funcaoevento\":\"B::x\",\"valorescombo\":\"B::acao\"}"),
+        });
+        entra({definicao("ficha", campos)});
+        Custom *form = abre("ficha", "novo");
+        QVERIFY(form);
+        QStringList ouvidos;
+        connect(form, &Custom::eventoDeclarado, this,
+                [&](const QString &campo, const QString &evento, const QString &acao) { ouvidos << campo + ":" + evento + ":" + acao; });
+        connect(form, &Custom::acaoBotao, this, [&](const QString &campo, const QString &acao) { ouvidos << campo + ":" + acao; });
+        emit qobject_cast<controls::TextInput *>(form->getCampoUI("nome"))->change();
+        emit qobject_cast<controls::TextInput *>(form->getCampoUI("desigual"))->change();
+        QCOMPARE(ouvidos, (QStringList{"nome:change:A::um", "nome:change:A::tres"}));
+        ouvidos.clear();
+        QTest::mouseClick(qobject_cast<controls::Button *>(form->getCampoUI("botao")), Qt::LeftButton);
+        QCOMPARE(ouvidos.size(), 2);
+        QVERIFY(ouvidos.contains("botao:click:B::x"));
+        QVERIFY(ouvidos.contains("botao:B::acao"));
+    }
+
     void cepPreencheCampos()
     {
         const Value campos = Value::list({campo("cep", "1", "{\"propriedadestipocampo\":4}"), campo("cidade", "1")});
