@@ -362,6 +362,7 @@ private slots:
     void disposicao()
     {
         const Value campos = Value::list({
+            campo("aviso", "53", "{\"coluna\":0}"),
             campo("solto", "1", "{\"coluna\":0}"),
             campo("paleta1", "0", "{\"tipo\":\"plt\",\"pai\":\"ninguem\"}"),
             campo("napaleta", "1", "{\"paleta\":\"paleta1\"}"),
@@ -409,7 +410,13 @@ private slots:
         // out; a field with an address never searches.
         QCOMPARE(form->cCampoFocus.data(), form->getCampoUI("solto"));
         QCOMPARE(classe(form->getCampoUI("ficha")), QString("none"));
-        QCOMPARE(def["campos"].at(10)["isfiltro"], Value(false));
+        QCOMPARE(def["campos"].at(11)["isfiltro"], Value(false));
+        // The build's own choice, which stands while no mode has started.
+        auto semModo = std::make_unique<Custom>();
+        semModo->formulario = "ficha";
+        QSignalSpy montado(semModo.get(), &Custom::isMounted);
+        QVERIFY(montado.wait(1000));
+        QCOMPARE(semModo->cCampoFocus.data(), semModo->getCampoUI("solto"));
     }
 
     void mensagemSemCamposVisiveis()
@@ -513,6 +520,7 @@ private slots:
         QTest::newRow("text area") << "3" << "\"linha\"" << "linha";
         QTest::newRow("combo") << "2" << "\"2\"" << "2";
         QTest::newRow("password") << "4" << "\"segredo\"" << "";
+        QTest::newRow("confirmation") << "6" << "\"outro\"" << "Rui Lima";
         QTest::newRow("check list") << "8" << "\";1;;2;\"" << "Um;Dois";
         QTest::newRow("check box") << "9" << "\"1\"" << "1";
         QTest::newRow("check box off") << "9" << "0" << "0";
@@ -533,7 +541,7 @@ private slots:
     void preencheVisualizacao()
     {
         QFETCH(QString, tipo);
-        Value c = campo("f", tipo, "{\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}");
+        Value c = campo("f", tipo, "{\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\",\"relativeto\":\"nomecompleto\"}");
         entra({definicao("ficha", Value::list({c}))});
         Value registro = testutil::json("{\"codficha\":\"1\",\"nomeempresa\":\"Padaria\",\"nomecompleto\":\"Rui Lima\"}");
         QFETCH(QString, valor);
@@ -546,10 +554,14 @@ private slots:
 
     void valorProprioEVazio()
     {
-        entra({definicao("ficha", Value::list({campo("a", "1", "{\"valor\":\"fixo\"}"), campo("b", "1")}))});
-        Custom *form = abre("ficha", "visualizar", testutil::json("{\"a\":\"do registro\",\"b\":\"bê\"}"));
+        entra({definicao("ficha", Value::list({campo("a", "1", "{\"valor\":\"fixo\"}"), campo("b", "1"),
+                                               campo("c", "1", "{\"permissaovisible\":\"7\",\"permissaovisiblenot\":1}")}))});
+        Custom *form = abre("ficha", "visualizar", testutil::json("{\"a\":\"do registro\",\"b\":\"bê\",\"c\":\"vedado\"}"));
         QVERIFY(form);
         QCOMPARE(leitura(form->getCampoUI("a")), QString("fixo"));
+        QCOMPARE(leitura(form->getCampoUI("b")), QString("bê"));
+        // A value the user's group may not see is not shown.
+        QCOMPARE(leitura(form->getCampoUI("c")), QString());
 
         // A record marked vazio leaves the form cleared, without the closing event.
         QSignalSpy fim(form, &Custom::isDoneEditaRegistro);
@@ -573,6 +585,10 @@ private slots:
             campo("marcas", "8", "{\"valordefault\":\";1;;2;\",\"valorescombo\":\"Um;Dois;Três\",\"resultadoscombo\":\"1;2;3\"}"),
             campo("codficha", "27"),
             campo("conta", "11", "{\"valordefault\":\"=#a#+1\"}"),
+            campo("ligado", "9", "{\"valordefault\":\"1\"}"),
+            campo("desligado", "9", "{\"valordefault\":\"2\"}"),
+            campo("escolha", "2", "{\"valordefault\":\"2\",\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}"),
+            campo("quanto", "55", "{\"valordefault\":\"12.5\"}"),
         });
         entra({definicao("ficha", campos)});
         Custom *form = abre("ficha", "novo", testutil::json("{\"codempresa\":7,\"codficha\":33}"));
@@ -586,6 +602,10 @@ private slots:
         QCOMPARE(leitura(form->getCampoUI("marcas")), QString("1;2"));
         QCOMPARE(leitura(form->getCampoUI("codficha")), QString("33"));
         QCOMPARE(leitura(form->getCampoUI("conta")), QString("0"));
+        QCOMPARE(leitura(form->getCampoUI("ligado")), QString("1"));
+        QCOMPARE(leitura(form->getCampoUI("desligado")), QString("0"));
+        QCOMPARE(leitura(form->getCampoUI("escolha")), QString("2"));
+        QCOMPARE(leitura(form->getCampoUI("quanto")), QString("12.5"));
 
         // The same placeholder in view mode is taken as it is: defaults belong to a new record only.
         form->pblVisualizar();
@@ -706,6 +726,8 @@ private slots:
         QTest::newRow("only listed keep") << "{\"permissaoenabled\":\"3;7\",\"permissaoenablednot\":0}" << "8" << "0" << "novo" << false;
         QTest::newRow("listed keeps") << "{\"permissaoenabled\":\"3;7\",\"permissaoenablednot\":0}" << "3" << "0" << "novo" << true;
         QTest::newRow("data rule in new") << "{\"permissaovisible\":\"7\",\"permissaovisiblenot\":1}" << "7" << "0" << "novo" << false;
+        QTest::newRow("dependent value in new") << "{\"valorescombo\":\"x[custom(outro)]\"}" << "7" << "0" << "novo" << false;
+        QTest::newRow("dependent value in search") << "{\"valorescombo\":\"x[custom(outro)]\"}" << "7" << "0" << "filtro" << true;
         QTest::newRow("data rule in search") << "{\"permissaovisible\":\"7\",\"permissaovisiblenot\":1}" << "7" << "0" << "filtro" << true;
         QTest::newRow("not editable") << "{\"editavel\":0,\"propriedades\":4}" << "7" << "0" << "novo" << false;
         QTest::newRow("override in new") << "{\"editavel\":0,\"propriedades\":4}" << "7" << "1" << "novo" << true;
@@ -766,6 +788,14 @@ private slots:
             form->pblEditar();
             QVERIFY(edicao.wait(1000));
             QCOMPARE(form->codgrupoacesso(), QString(grupo));
+        }
+        // Another unit chosen while editing rebuilds nothing.
+        {
+            QSignalSpy inicio(form, &Custom::isMontaEstrutura);
+            form->cbxUnidade()->setCodunidade(3);
+            form->cbxUnidade()->pblMostraComponente();
+            emit form->cbxUnidade()->change();
+            QCOMPARE(inicio.count(), 0);
         }
 
         // A new record follows the chosen unit: its group there, "_su" without unit, the profile's group with none.
@@ -1012,6 +1042,17 @@ private slots:
             form->getDadosFormulario();
             m_tela.reset();
         }
+    }
+
+    // A nested form that names a form holding it is left out, also two levels down.
+    void cicloDeAninhados()
+    {
+        const Value interno = definicao("interno", Value::list({campo("ficha", "21"), campo("nome", "1")}), "{\"codform\":\"8\"}");
+        const Value externo = definicao("ficha", Value::list({campo("interno", "21")}));
+        const auto [form, filho] = abreAninhado({interno, externo}, "filtro", "interno");
+        QVERIFY(form);
+        QVERIFY(filho->getCampoUI("nome"));
+        QCOMPARE(classe(filho->getCampoUI("ficha")), QString("none"));
     }
 
     // Clearing in search mode raises "change" on the search fields marked for it, nested forms included, and on
