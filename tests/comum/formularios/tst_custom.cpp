@@ -589,6 +589,10 @@ private slots:
             campo("desligado", "9", "{\"valordefault\":\"2\"}"),
             campo("escolha", "2", "{\"valordefault\":\"2\",\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}"),
             campo("quanto", "55", "{\"valordefault\":\"12.5\"}"),
+            campo("instrucao", "1", "{\"valordefault\":\"SQL=select nome from t\"}"),
+            campo("doServidor", "1", "{\"valordefault\":\"t_nomes@nome@cod\"}"),
+            campo("seTiverValor", "1", "{\"propriedades\":16}"),
+            campo("naInclusao", "1", "{\"propriedades\":272}"),
         });
         entra({definicao("ficha", campos)});
         Custom *form = abre("ficha", "novo", testutil::json("{\"codempresa\":7,\"codficha\":33}"));
@@ -606,6 +610,12 @@ private slots:
         QCOMPARE(leitura(form->getCampoUI("desligado")), QString("0"));
         QCOMPARE(leitura(form->getCampoUI("escolha")), QString("2"));
         QCOMPARE(leitura(form->getCampoUI("quanto")), QString("12.5"));
+        // A server source is no default text: the server gives the value, and its instruction is never shown.
+        QCOMPARE(leitura(form->getCampoUI("instrucao")), QString());
+        QCOMPARE(leitura(form->getCampoUI("doServidor")), QString());
+        // A field hidden while empty shows in a new record only when marked for it.
+        QVERIFY(form->getCampoUI("seTiverValor")->isHidden());
+        QVERIFY(!form->getCampoUI("naInclusao")->isHidden());
 
         // The same placeholder in view mode is taken as it is: defaults belong to a new record only.
         form->pblVisualizar();
@@ -979,6 +989,16 @@ private slots:
         emit cep->clickBotao();
         QTRY_COMPARE(leitura(form->getCampoUI("cidade")), QString("Campinas"));
         QCOMPARE(gw.requestsTo("enderecos.getEndereco").at(0)["cep"], Value("13000-000"));
+        QVERIFY(cep->getStyle("mostrarBotao").toBool());
+
+        // The lookup is there in Brazilian Portuguese only, in any letter case, and never in search mode.
+        for (const auto &[idioma, modo, botao] : {std::tuple{"PT_br", "novo", true}, std::tuple{"en_US", "novo", false},
+                                                  std::tuple{"pt_BR", "filtro", false}}) {
+            app().idioma = idioma;
+            form = abre("ficha", modo);
+            QVERIFY(form);
+            QCOMPARE(qobject_cast<controls::TextInput *>(form->getCampoUI("cep"))->getStyle("mostrarBotao").toBool(), botao);
+        }
     }
 
     void definicoesAleatorias()
