@@ -177,7 +177,7 @@ void Custom::setCampoReadOnly(const QString &nomecampo, bool permitir)
 {
     const Value campo = getCampo(customForm[u"codform"], nomecampo);
     const Campo *construido = campoPorNome(nomecampo);
-    QWidget *controle = getCampoUI(nomecampo);
+    QWidget *controle = construido && construido->controle ? construido->controle.data() : getCampoUI(nomecampo);
     if (!campo.isRecord() || !controle)
         return;
     locAtualizarCampoReadOnly(campo, construido ? definicao::tipoCampo(construido->def) : definicao::tipoCampo(campo),
@@ -188,12 +188,13 @@ void Custom::pblAtualizarCampoReadOnly(bool permitir)
 {
     if (!dataProvider.isList())
         return;
-    for (const Value &campo : dataProvider.items()) {
-        const QString tipo = definicao::tipoCampo(campo);
-        if (tipo == QLatin1String("0") || tipo.isEmpty())
+    // The fields this form built: a field it passed over has no control here, even where a nested form has one
+    // of the same name.
+    for (const Campo &campo : m_campos) {
+        const QString tipo = definicao::tipoCampo(campo.def);
+        if (tipo == QLatin1String("0") || tipo.isEmpty() || !campo.controle)
             continue;
-        if (QWidget *controle = getCampoUI(campo[u"nomecampo"].toText()))
-            locAtualizarCampoReadOnly(campo, tipo, controle, permitir);
+        locAtualizarCampoReadOnly(campo.def, tipo, campo.controle, permitir);
     }
 }
 

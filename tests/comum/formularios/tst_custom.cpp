@@ -1104,7 +1104,8 @@ private slots:
     {
         const Value interno = definicao("interno", Value::list({campo("codinterno", "27"), campo("nota", "1")}),
                                         "{\"codform\":\"8\",\"campochave\":\"codinterno\"}");
-        const Value externo = definicao("ficha", Value::list({campo("anexo", "58", "{\"valorescombo\":\"interno@x\"}")}));
+        const Value externo = definicao("ficha", Value::list({campo("anexo", "58", "{\"valorescombo\":\"interno@x\"}"),
+                                                              campo("nota", "1", "{\"ativo\":\"0\",\"editavel\":0}")}));
         const auto [form, filho] =
             abreAninhado({interno, externo}, "novo", "anexo",
                          testutil::json("{\"codficha\":33,\"nota\":\"n\",\"setCodLancaResult\":"
@@ -1117,6 +1118,13 @@ private slots:
         QCOMPARE(filho->oItem["nota"], Value("n"));
         // The outer record keeps what it had.
         QVERIFY(form->oItem.has("setCodLancaResult"));
+
+        // The outer form's rules reach its own fields only: a field it left out does not close the embedded
+        // form's field of the same name.
+        auto *nota = qobject_cast<controls::TextInput *>(filho->getCampoUI("nota"));
+        QVERIFY(nota->editable());
+        form->pblAtualizarCampoReadOnly();
+        QVERIFY(nota->editable());
     }
 
     void nomeNoFormularioAninhado()
