@@ -278,6 +278,8 @@ private slots:
         QVERIFY(!form->bCriado);
         QVERIFY(form->mainForm()->findChildren<QWidget *>().isEmpty());
         QVERIFY(!app().aUserLogged["aCustom"].has("nenhum"));
+        // Nor does it say anything.
+        QVERIFY(app().activeView()->overlays().isEmpty());
     }
 
     void semListaDeCampos()
