@@ -201,6 +201,9 @@ void Custom::locMontaEstrutura(bool remontagem)
 
     locSetCodGrupoAcesso();
     m_validaForm = std::make_unique<validators::ValidaForm>();
+    // The validators of an earlier build checked controls that a rebuild has taken away.
+    for (const QPointer<validators::Validator> &antigo : std::as_const(m_validators))
+        delete antigo.data();
     m_validators.clear();
     m_campos.clear();
     m_registro.clear();
@@ -662,8 +665,7 @@ void Custom::locMontaEstrutura(bool remontagem)
                 }
             } else if (novoOuEdicao && campo[u"validator"].toText() != QLatin1String("0")
                        && !campo[u"validator"].toText().isEmpty()
-                       && !(tipo == CP_PASSWORD && metodo == QLatin1String("editaRegistro"))
-                       && !(propriedades & PR_CAMPO_INVISIVEL)) {
+                       && !(tipo == CP_PASSWORD && metodo == QLatin1String("editaRegistro")) && visivel) {
                 const QString codigo = campo[u"validator"].toText();
                 const bool requerido = campo[u"required"].toText() == QLatin1String("1");
                 if (codigo == VL_STRING)
@@ -720,10 +722,12 @@ void Custom::locMontaEstrutura(bool remontagem)
                 continue;
             ligados << evento;
             const QMetaObject *meta = elemento->metaObject();
+            // A tap is "click" in a definition and "clicked" on a button here.
+            const QString sinal = evento == QLatin1String("click") ? QStringLiteral("clicked") : evento;
             int indice = -1;
             for (int i = 0; i < meta->methodCount() && indice < 0; ++i) {
                 const QMetaMethod m = meta->method(i);
-                if (m.methodType() == QMetaMethod::Signal && QString::fromLatin1(m.name()) == evento)
+                if (m.methodType() == QMetaMethod::Signal && QString::fromLatin1(m.name()) == sinal)
                     indice = i;
             }
             if (indice < 0)

@@ -106,6 +106,8 @@ void Custom::pblLimpaCampos(bool dispatchChange)
 {
     if (!bCriado)
         return;
+    if (m_usarUnidade)
+        m_cbxUnidade->pblMostraComponente();
     if (m_selColaboradorVinculado && m_selColaboradorVinculado->usarFiltroCheckList)
         m_selColaboradorVinculado->pblLimpaCampos();
     m_canvasGlass->verticalScrollBar()->setValue(0);
@@ -137,6 +139,8 @@ void Custom::locLimparCampo(const Campo &campo, const QString &tipo, bool dispat
     if (!controle)
         return;
     const bool filtro = campo.filtro;
+    const bool disparar =
+        dispatchChange || (filtro && (bits(campo.def[u"propriedades"]) & PR_DISPATCH_CHANGE_AO_LIMPAR_CAMPO_METODO_FILTRO));
     if (auto *t = qobject_cast<controls::TextInput *>(controle)) {
         t->limpaCampos();
     } else if (auto *c = qobject_cast<controls::ComboBox *>(controle); c && tipo != CP_COLORPICKER) {
@@ -185,12 +189,11 @@ void Custom::locLimparCampo(const Campo &campo, const QString &tipo, bool dispat
         g->setCodgrupo(-1);
         g->pblMostraComponente();
     } else if (auto *filho = qobject_cast<Custom *>(controle)) {
-        filho->pblLimpaCampos(dispatchChange);
+        filho->pblLimpaCampos(disparar);
     } else if (auto *estrelas = qobject_cast<controls::StarList *>(controle); estrelas && filtro) {
         estrelas->limpaCampos();
     }
-    if (dispatchChange
-        || (filtro && (bits(campo.def[u"propriedades"]) & PR_DISPATCH_CHANGE_AO_LIMPAR_CAMPO_METODO_FILTRO)))
+    if (disparar)
         disparaChange(controle);
 }
 
@@ -287,6 +290,7 @@ void Custom::pblNovoRegistro()
         m_cbxUnidade->usarFiltroCheckList = false;
         m_cbxUnidade->setCodunidade(-1);
         m_cbxUnidade->pblMostraComponente();
+        m_cbxUnidade->show();
         m_boxCabecalho->show();
     }
     if (m_selColaboradorVinculado) {
@@ -330,6 +334,12 @@ void Custom::pblNovoRegistro()
                 Value copia = oItem.deepCopy();
                 if (!chave.isEmpty())
                     copia.remove(chave);
+                // A save that created the embedded record tells its key: the embedded form's key field takes it.
+                const Value lancado = copia[u"setCodLancaResult"][u"formulariosincorporados"][filho->formulario];
+                const QString chaveFilho =
+                    getCustomForm(Value(), filho->formulario, QStringLiteral("campochave")).toText();
+                if (lancado.isRecord() && lancado.has(u"valorchave") && !chaveFilho.isEmpty())
+                    copia.set(chaveFilho, lancado[u"valorchave"]);
                 copia.remove(QStringLiteral("setCodLancaResult"));
                 filho->oItem = copia;
                 filho->metodo = metodo;
@@ -368,7 +378,7 @@ void Custom::pblEditaRegistro()
     if (oItem.has(u"telefone"))
         oItemTelefone = oItem[u"telefone"];
     const Value unidade = oItem[u"codunidade"];
-    if (m_usarUnidade && preenchido(unidade) && !(unidade.isNumber() && unidade.toNumber() == 0)) {
+    if (m_usarUnidade && definicao::unidadeInformada(unidade)) {
         const qint64 permissoes = Utils::userLogged()[u"permissoes"].toInt();
         m_cbxUnidade->mostrarTodasUnidades =
             (formulario == QLatin1String("clientes") || formulario == QLatin1String("empresas"))
@@ -378,6 +388,7 @@ void Custom::pblEditaRegistro()
         m_cbxUnidade->usarCodUnidadeZero = unidade.toNumber() == 0;
         m_cbxUnidade->setCodunidade(unidade.toInt());
         m_cbxUnidade->pblMostraComponente();
+        m_cbxUnidade->show();
         m_boxCabecalho->show();
     }
     if (m_selColaboradorVinculado) {
@@ -596,8 +607,8 @@ Value Custom::getDadosFormulario() const
             continue;
         const QString nome = campo.def[u"nomecampo"].toText();
         const QString tipo = tipoEfetivo(campo);
-        // Passwords never leave the form this way.
-        if (tipo == CP_PASSWORD || tipo == CP_PASSWORDCONFIRM)
+        // Passwords never leave the form this way; a colour is no value of the form data.
+        if (tipo == CP_PASSWORD || tipo == CP_PASSWORDCONFIRM || tipo == CP_COLORPICKER)
             continue;
         Value valor;
         if (auto *n = qobject_cast<controls::NumberInput *>(controle)) {

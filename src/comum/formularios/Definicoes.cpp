@@ -74,6 +74,11 @@ bool informado(const platform::Value &valor)
     return true;
 }
 
+bool unidadeInformada(const platform::Value &codunidade)
+{
+    return preenchido(codunidade) && !(codunidade.isNumber() && codunidade.toNumber() == 0);
+}
+
 bool tipoLayout(const QString &tipo)
 {
     static const QStringList tipos{"ctnrH", "ctnrV", "spcr", "tnv", "plt", "vst", "hRule"};

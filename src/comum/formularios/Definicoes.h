@@ -133,6 +133,10 @@ bool preenchido(const platform::Value &valor);
 // empty; any record.
 bool informado(const platform::Value &valor);
 
+// A record's `codunidade` names a unit: set, not the empty text and not the number 0. The text "0" does name one:
+// it is how the server marks a record kept without unit.
+bool unidadeInformada(const platform::Value &codunidade);
+
 // The layout element kinds of `tipo` that are not ordinary fields.
 bool tipoLayout(const QString &tipo);
 
