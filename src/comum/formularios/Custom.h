@@ -166,6 +166,21 @@ public:
     };
     const std::vector<Campo> &campos() const { return m_campos; }
 
+    // --- Formula fields and computed numbers (CustomFormulas.cpp) ---
+    // Whether a field's default or source text is a formula: it opens with "=", and never in a form built for
+    // search.
+    bool locExisteFormulaMath(const platform::Value &campo, const QString &texto) const;
+    // Puts a computed number into a number field (its change is raised) and, for a field that may be edited only
+    // while it is zero, opens it exactly when the number is 0.
+    void locAtribuirValorNumerico(const platform::Value &campo, QWidget *controle, const platform::Value &valor);
+
+private:
+    // Formula fields: wired by the build; a change of a field a formula reads recomputes it.
+    void locLigarFormulas();
+    void locAdicionarEventoFormulaMath(const platform::Value &campo, const QString &formula, QWidget *controle);
+    void locRecalcularFormula(QWidget *fonte, const platform::Value &campo, const QString &formula, QWidget *controle);
+    QStringList m_formulasEmCalculo; // the formula fields being recomputed in the current chain of changes
+
 private:
     friend class MontadorFormulario;
 

@@ -742,6 +742,9 @@ void Custom::locMontaEstrutura(bool remontagem)
         }
     }
 
+    // Formula fields listen to the fields they read.
+    locLigarFormulas();
+
     if (remontagem)
         return;
 

@@ -656,7 +656,7 @@ Value Custom::getDadosFormulario() const
             if (campo.filtro && !n->oItemFiltro().isNullish())
                 valor = n->oItemFiltro();
             else
-                valor = Value(platform::numberToText(n->getNumberValue()));
+                valor = Value(n->getStringValue()); // "" for a formula that gave no number
         } else if (auto *t = qobject_cast<controls::TextInput *>(controle)) {
             valor = campo.filtro && !t->oItemFiltro().isNullish() ? t->oItemFiltro() : Value(t->text());
         } else if (auto *c = qobject_cast<controls::ComboBox *>(controle)) {
