@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QNetworkAccessManager;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -180,6 +181,13 @@ private:
     void locAdicionarEventoFormulaMath(const platform::Value &campo, const QString &formula, QWidget *controle);
     void locRecalcularFormula(QWidget *fonte, const platform::Value &campo, const QString &formula, QWidget *controle);
     QStringList m_formulasEmCalculo; // the formula fields being recomputed in the current chain of changes
+
+    // URL-filled fields (CustomUrl.cpp): the edit fill asks each field's address and the reply fills the control.
+    void locExecutarUrl(const platform::Value &campo, QWidget *controle);
+    // Drops the replies still to come for the fill being left.
+    void locDescartarUrls();
+    QNetworkAccessManager *m_urlRede = nullptr;
+    quint64 m_preenchimentoUrl = 0; // counts the fills; a reply for an earlier one is dropped
 
 private:
     friend class MontadorFormulario;

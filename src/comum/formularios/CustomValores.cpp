@@ -122,6 +122,7 @@ void Custom::pblLimpaCampos(bool dispatchChange)
 {
     if (!bCriado)
         return;
+    locDescartarUrls();
     if (m_selColaboradorVinculado && m_selColaboradorVinculado->usarFiltroCheckList)
         m_selColaboradorVinculado->pblLimpaCampos();
     m_canvasGlass->verticalScrollBar()->setValue(0);
@@ -426,6 +427,8 @@ void Custom::pblEditaRegistro()
         if (preenchido(def[u"valor"]))
             valor = def[u"valor"].toText();
         preencheCampo(campo, bruto, valor);
+        // A field with a web address takes what the address answers, when it comes.
+        locExecutarUrl(def, campo.controle);
         if (def[u"validator"].toText() != QLatin1String("0")) {
             for (const QPointer<validators::Validator> &v : std::as_const(m_validators)) {
                 if (v && v->nomecampo == nome) {

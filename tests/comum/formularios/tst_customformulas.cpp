@@ -1,6 +1,7 @@
 #include "comum/formularios/Custom.h"
 #include "controls/NumberInput.h"
 #include "korvana/KorvanaMobile.h"
+#include "support/FormularioTeste.h"
 #include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
 
@@ -16,15 +17,12 @@ using platform::Value;
 
 namespace {
 
-// A number field (kind 11) of its own row; `extra` gives or replaces members.
+// A number field (kind 11) with four decimals; `extra` gives or replaces members.
 Value numero(const QString &nome, const char *extra = "{}")
 {
-    Value c = Value::record({{"nomecampo", nome}, {"tipocampo", "11"}, {"tipo", ""}, {"label", nome},
-                             {"coluna", 1}, {"ativo", "1"}, {"isfiltro", "1"}, {"editavel", 1},
-                             {"validator", "0"}, {"enviarvalorporpost", 0}, {"precisao", 4}});
-    const Value extras = testutil::json(extra);
-    for (const platform::Member &m : extras.members())
-        c.set(m.key, m.value);
+    Value c = testutil::campoConta(nome, "11", extra);
+    if (!c.has("precisao"))
+        c.set("precisao", 4);
     return c;
 }
 
@@ -41,36 +39,13 @@ class TestCustomFormulas : public testutil::GuiTest
     Custom *abre(const QList<Value> &campos, const QString &modo, const Value &registro,
                  const char *perfilExtra = "{}")
     {
-        Value perfil = testutil::json(
-            "{\"codusuario\":\"51\",\"codgrupoacesso\":\"7\",\"grupoacesso\":\"7\",\"apelido\":\"ana\",\"senhamagica\":\"0\",\"permissoes\":0}");
-        const Value extras = testutil::json(perfilExtra);
-        for (const platform::Member &m : extras.members())
-            perfil.set(m.key, m.value);
-        Value lista = Value::list();
-        for (const Value &c : campos)
-            lista.append(c);
-        const Value main = Value::record({{"codform", "9"}, {"formulario", "conta"}, {"tabela", "t_conta"},
-                                          {"campochave", "codconta"}});
-        perfil.set("aCustom", Value::record({{"conta", Value::record({{"main", main}, {"campos", lista}})}}));
-        fx->signIn(perfil);
-
+        fx->signIn(testutil::perfilConta(campos, perfilExtra));
         m_tela = std::make_unique<QWidget>();
         auto *form = new Custom(m_tela.get());
         form->formulario = "conta";
         form->oItem = registro;
-        // Each mode's start and the event that tells it has filled the form.
-        using Inicio = void (Custom::*)();
-        using Pronto = void (Custom::*)();
-        const QHash<QString, std::pair<Inicio, Pronto>> modos{
-            {"filtro", {&Custom::pblFiltrar, &Custom::isDoneFiltroRegistro}},
-            {"novo", {&Custom::pblNovo, &Custom::isDoneNovoRegistro}},
-            {"editar", {&Custom::pblEditar, &Custom::isDoneEditaRegistro}},
-            {"ver", {&Custom::pblVisualizar, &Custom::isDoneEditaRegistro}}};
-        const auto [inicio, fim] = modos.value(modo);
-        QSignalSpy pronto(form, fim);
-        (form->*inicio)();
         m_tela->show();
-        return pronto.wait(2000) ? form : nullptr;
+        return testutil::iniciaModo(form, modo) ? form : nullptr;
     }
 
     static NumberInput *campo(Custom *form, const QString &nome)
