@@ -157,9 +157,11 @@ void Custom::locExecutarUrl(const Value &campo, QWidget *controle)
     const QPointer<QWidget> alvo = controle;
     connect(resposta, &QNetworkReply::finished, this, [this, resposta, preenchimento, alvo] {
         resposta->deleteLater();
+        // A request cut short (also by the form going away) ends here.
+        if (resposta->error() != QNetworkReply::NoError)
+            return;
         const int status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (preenchimento != m_preenchimentoUrl || !alvo || resposta->error() != QNetworkReply::NoError
-            || status < 200 || status > 299)
+        if (preenchimento != m_preenchimentoUrl || !alvo || status < 200 || status > 299)
             return;
         const QByteArray corpo = resposta->readAll();
         if (corpo.size() > TamanhoMaximoResposta)
