@@ -92,6 +92,9 @@ std::optional<QString> textoDoValor(const platform::Value &valor)
 
 std::optional<QString> Eval::textoFormula(const QString &formula, const platform::Value &registro)
 {
+    // A name that stands many times in a piece, each time replaced by a long text value, would make the text to
+    // compute grow as their product: it may grow only in proportion to the formula.
+    const qsizetype limite = 32 * formula.size() + 1024;
     const QStringList partes = pedacos(formula);
     QString texto = partes.front();
     for (qsizetype i = 1; i < partes.size(); ++i) {
@@ -105,8 +108,12 @@ std::optional<QString> Eval::textoFormula(const QString &formula, const platform
         const std::optional<QString> valor = textoDoValor(registro.get(nome));
         if (!valor)
             return std::nullopt;
+        const QStringView resto = QStringView(pedaco).sliced(tamanho);
+        const qsizetype vezes = 1 + resto.count(nome);
+        if (texto.size() + pedaco.size() + vezes * (valor->size() - tamanho) > limite)
+            return std::nullopt;
         texto += *valor;
-        texto += QString(pedaco.sliced(tamanho)).replace(nome, *valor);
+        texto += resto.toString().replace(nome, *valor);
     }
     return texto;
 }

@@ -186,6 +186,15 @@ private slots:
         QCOMPARE(Eval::avaliarFormula(QString("#a#+").repeated(n) + "0", registro), double(n));
         QVERIFY(std::isnan(Eval::avaliarFormula("=" + QString(n, u'(') + "#a#" + QString(n - 1, u')'), registro)));
         QCOMPARE(Eval::camposFormula(QString("#a#+").repeated(n)), QStringList{"a"});
+
+        // A name repeated along one piece, each time standing for a long text: the text never grows past the
+        // formula's measure.
+        const Value longo = Value::record({{"a", QString(100000, u'1')}});
+        QVERIFY(std::isnan(Eval::avaliarFormula("=#a" + QString("+a").repeated(n), longo)));
+        QCOMPARE(Eval::textoFormula("=#a" + QString("+a").repeated(n), longo), std::nullopt);
+        // A value of a thousand digits in a short formula still goes in.
+        const Value mil = Value::record({{"a", QString(1000, u'1')}});
+        QCOMPARE(Eval::textoFormula("=#a#*0", mil), QString(1000, u'1') + "*0");
     }
 };
 

@@ -175,8 +175,19 @@ void TestGateway::serveFiles(const QString &prefix, const QString &folder)
     m_files.append({prefix, folder});
 }
 
+void TestGateway::route(const QString &prefix, Route route)
+{
+    m_routes.append({prefix, std::move(route)});
+}
+
 HttpAnswer TestGateway::serve(const HttpRequest &request)
 {
+    if (request.method == "POST" || request.method == "GET") {
+        for (const auto &[prefix, route] : m_routes) {
+            if (request.path.startsWith(prefix))
+                return route(request);
+        }
+    }
     if (request.method == "POST") {
         if (request.path == centralPath() || request.path == developmentPath())
             return serveCall(request);

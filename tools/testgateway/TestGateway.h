@@ -112,6 +112,9 @@ public:
     void setFallback(Handler handler);
     // GET prefix + name answers the file name of the folder; only plain names inside it are served.
     void serveFiles(const QString &prefix, const QString &folder);
+    // GET and POST of a path under the prefix are answered by the route, before the gateway paths and the files.
+    using Route = std::function<HttpAnswer(const HttpRequest &request)>;
+    void route(const QString &prefix, Route route);
 
     const QList<GatewayRequest> &requests() const { return m_requests; }
     // The decoded request records of one folder.metodo, in the order they came.
@@ -131,6 +134,7 @@ private:
     QHash<QString, Handler> m_handlers;
     Handler m_fallback;
     QList<std::pair<QString, QString>> m_files; // prefix, folder
+    QList<std::pair<QString, Route>> m_routes; // prefix, route
     QList<GatewayRequest> m_requests;
 };
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QNetworkAccessManager;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -209,6 +210,28 @@ public:
     bool gravando() const { return m_gravando; }
     // What a field's check reads of a nested form: "1" while one of its fields holds a value, else "".
     static platform::Value leituraAninhado(const QWidget *formulario);
+
+    // --- Formula fields and computed numbers (CustomFormulas.cpp) ---
+    // Whether a field's default or source text is a formula: it opens with "=", and never in a form built for
+    // search.
+    bool locExisteFormulaMath(const platform::Value &campo, const QString &texto) const;
+    // Puts a computed number into a number field (its change is raised) and, for a field that may be edited only
+    // while it is zero, opens it exactly when the number is 0.
+    void locAtribuirValorNumerico(const platform::Value &campo, QWidget *controle, const platform::Value &valor);
+
+private:
+    // Formula fields: wired by the build; a change of a field a formula reads recomputes it.
+    void locLigarFormulas();
+    void locAdicionarEventoFormulaMath(const platform::Value &campo, const QString &formula, QWidget *controle);
+    void locRecalcularFormula(QWidget *fonte, const platform::Value &campo, const QString &formula, QWidget *controle);
+    QStringList m_formulasEmCalculo; // the formula fields being recomputed in the current chain of changes
+
+    // URL-filled fields (CustomUrl.cpp): the edit fill asks each field's address and the reply fills the control.
+    void locExecutarUrl(const platform::Value &campo, QWidget *controle);
+    // Drops the replies still to come for the fill being left.
+    void locDescartarUrls();
+    QNetworkAccessManager *m_urlRede = nullptr;
+    quint64 m_preenchimentoUrl = 0; // counts the fills; a reply for an earlier one is dropped
 
 private:
     friend class MontadorFormulario;

@@ -748,6 +748,9 @@ void Custom::locMontaEstrutura(bool remontagem)
         }
     }
 
+    // Formula fields listen to the fields they read.
+    locLigarFormulas();
+
     if (remontagem)
         return;
 

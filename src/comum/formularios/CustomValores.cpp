@@ -108,6 +108,7 @@ void Custom::pblLimpaCampos(bool dispatchChange)
         return;
     if (m_usarUnidade)
         m_cbxUnidade->pblMostraComponente();
+    locDescartarUrls();
     if (m_selColaboradorVinculado && m_selColaboradorVinculado->usarFiltroCheckList)
         m_selColaboradorVinculado->pblLimpaCampos();
     m_canvasGlass->verticalScrollBar()->setValue(0);
@@ -418,6 +419,8 @@ void Custom::pblEditaRegistro()
         if (preenchido(def[u"valor"]))
             valor = def[u"valor"].toText();
         preencheCampo(campo, bruto, valor);
+        // A field with a web address takes what the address answers, when it comes.
+        locExecutarUrl(def, campo.controle);
         if (def[u"validator"].toText() != QLatin1String("0"))
             locVerificarValidator(def, campo.controle, false);
         if (bits(def[u"propriedades"]) & PR_CAMPO_INVISIVEL_SE_NAO_TIVER_VALOR) {
@@ -615,7 +618,7 @@ Value Custom::getDadosFormulario() const
             if (campo.filtro && !n->oItemFiltro().isNullish())
                 valor = n->oItemFiltro();
             else
-                valor = Value(platform::numberToText(n->getNumberValue()));
+                valor = Value(n->getStringValue()); // "" for a formula that gave no number
         } else if (auto *t = qobject_cast<controls::TextInput *>(controle)) {
             valor = campo.filtro && !t->oItemFiltro().isNullish() ? t->oItemFiltro() : Value(t->text());
         } else if (auto *c = qobject_cast<controls::ComboBox *>(controle)) {

@@ -57,6 +57,7 @@ void customGravacao(testutil::TestGateway &gateway, const DemoData &demo); // se
 void customResultados(testutil::TestGateway &gateway, const DemoData &demo); // getResultados
 void formulariosResultados(testutil::TestGateway &gateway, const DemoData &demo); // getResultados
 void formulariosSeletor(testutil::TestGateway &gateway, const DemoData &demo); // getPesquisaComponent, getNomeComponent
+void customUrl(testutil::TestGateway &gateway, const DemoData &demo); // the addresses of URL-filled fields
 
 } // namespace handlers
 } // namespace testgateway

@@ -10,6 +10,7 @@ void custom(testutil::TestGateway &gateway, const DemoData &demo)
     customValores(gateway, demo);
     customGravacao(gateway, demo);
     customResultados(gateway, demo);
+    customUrl(gateway, demo);
 }
 
 } // namespace testgateway::handlers
