@@ -210,6 +210,7 @@ void Custom::locChangeUnidade()
     }
     cCampoFocus = nullptr;
     locMontaEstrutura(true);
+    locGetValorCampos();
 }
 
 void Custom::locUsarColaboradorVinculado()

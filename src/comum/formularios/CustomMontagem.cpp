@@ -742,6 +742,9 @@ void Custom::locMontaEstrutura(bool remontagem)
         }
     }
 
+    // Server sources, dependent fields and the actions of buttons and declared events.
+    locRegistrarFontes();
+
     if (remontagem)
         return;
 

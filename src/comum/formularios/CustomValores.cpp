@@ -354,15 +354,10 @@ void Custom::pblNovoRegistro()
             }
         }
         const quint32 propriedades = bits(def[u"propriedades"]);
-        if (propriedades & PR_CAMPO_INVISIVEL_SE_NAO_TIVER_VALOR) {
-            const bool mostra = (propriedades & PR_MOSTRAR_CAMPO_NA_INCLUSAO)
-                                && !definicao::regraGrupo(def[u"permissaovisibility"], def[u"permissaovisibilitynot"],
-                                                          m_codgrupoacesso);
-            campo.controle->setVisible(mostra);
-            if (campo.grupo)
-                campo.grupo->setVisible(mostra);
-        }
+        if (propriedades & PR_CAMPO_INVISIVEL_SE_NAO_TIVER_VALOR)
+            setCampoVisibleParam(def, campo.controle, propriedades & PR_MOSTRAR_CAMPO_NA_INCLUSAO);
     }
+    locGetValorCampos();
     focaCampoFocus();
     emit isDoneNovoRegistro();
 }
@@ -378,6 +373,7 @@ void Custom::pblEditaRegistro()
     pblAtualizarCampoReadOnly();
     if (customForm.isNullish() || !oItem.isRecord() || flag(oItem[u"vazio"]))
         return;
+    locGetValorCampos();
     const bool edicao = metodo == QLatin1String("editaRegistro") && m_estado.isEmpty();
     m_cbxUnidade->trocarUnidadeVisible = edicao && m_usarUnidade;
     salvouRegistro = false;
@@ -434,14 +430,7 @@ void Custom::pblEditaRegistro()
                 }
             }
         }
-        if (bits(def[u"propriedades"]) & PR_CAMPO_INVISIVEL_SE_NAO_TIVER_VALOR) {
-            const bool mostra = !valor.isEmpty()
-                                && !definicao::regraGrupo(def[u"permissaovisibility"], def[u"permissaovisibilitynot"],
-                                                          m_codgrupoacesso);
-            campo.controle->setVisible(mostra);
-            if (campo.grupo)
-                campo.grupo->setVisible(mostra);
-        }
+        setCampoVisibleParamEditaRegistro(def, campo.controle, preenchido(def[u"valor"]) ? def[u"valor"] : bruto, valor);
         disparaChange(campo.controle);
     }
     focaCampoFocus();
@@ -570,6 +559,7 @@ void Custom::pblFiltroRegistro()
                             {QStringLiteral("apelido"), language::lg(8248)},
                             {QStringLiteral("enabled"), 1}})});
     }
+    locGetValorCampos(oItemFiltro);
     focaCampoFocus();
     emit isDoneFiltroRegistro();
 }
