@@ -177,7 +177,10 @@ void Custom::locAdicionarEventoChange(const Value &campo, const Value &texto)
         // The header's unit picker stands for the unit; it keeps no list, so the form keeps it.
         if (unidade && m_usarUnidade && !m_dependentesUnidade.contains(dependente))
             m_dependentesUnidade << dependente;
-        QWidget *controle = unidade && !m_usarUnidade ? getCampoUI(origem) : UI::getChildByNameRecursivo(this, origem);
+        // The whole form: the header first, then the fields this build made.
+        QWidget *controle = unidade && !m_usarUnidade ? nullptr : UI::getChildByNameRecursivo(m_boxCabecalho, origem);
+        if (!controle)
+            controle = getCampoUI(origem);
         controls::CamposDependentes *lista = listaDe(controle);
         if (!lista || !lista->pblAdicionarCampoDependente(dependente) || controle->property(qPrintable(marcaRecarga)).toBool())
             continue;
