@@ -379,6 +379,51 @@ private slots:
         QCOMPARE(cidade->entryCount(), 1);
     }
 
+    // An earlier search's value reaches its field and raises its change once; a field the reply does not name is left
+    // as it was.
+    void buscaAnterior()
+    {
+        entra(Value::list({campo("nome", "1"), campo("cidade", "1")}));
+        m_tela = std::make_unique<QWidget>();
+        auto *form = new Custom(m_tela.get());
+        form->formulario = "ficha";
+        form->oItemFiltro = testutil::json(R"([{"campo":"nome","formulario":"ficha","valor":"Ana","labelvalor":"Ana"},
+                                               {"campo":"cidade","tabela":"outra","valor":"Recife"}])");
+        QSignalSpy pronto(form, &Custom::isDoneFiltroRegistro);
+        form->pblFiltrar();
+        QVERIFY(pronto.wait(2000));
+        auto *nome = controle<controls::TextInput>(form, "nome");
+        QCOMPARE(nome->text(), QString("Ana"));
+        QCOMPARE(controle<controls::TextInput>(form, "cidade")->text(), QString());
+        QVERIFY(form->oItemFiltro.at(0)["mostrouItemFiltroParam"].truthy());
+        QSignalSpy mudancas(nome, &controls::TextInput::change);
+        form->pblFiltrar();
+        QVERIFY(pronto.wait(2000));
+        QCOMPARE(nome->text(), QString("Ana"));
+        QCOMPARE(mudancas.count(), 0);
+    }
+
+    // A reply without a value to select keeps the combo's selection when the new choices still hold it.
+    void selecaoMantida()
+    {
+        entra(Value::list({campo("filial", "2", R"({"valorescombo":"cli@nome@cod"})")}));
+        int vez = 0;
+        gw.on("custom.getValorCampos", [&vez](const Value &) {
+            ++vez;
+            return GatewayReply::success(testutil::json(vez == 1 ? R"({"filial":[{"nome":"A","cod":"1"},{"nome":"B","cod":"2"}]})"
+                                                                 : R"({"filial":[{"nome":"B","cod":"2"},{"nome":"C","cod":"3"}]})"));
+        });
+        Custom *form = abre("novo");
+        QVERIFY(form);
+        QTRY_COMPARE(m_valores->count(), 1);
+        auto *filial = controle<controls::ComboBox>(form, "filial");
+        filial->setIndexData(Value("2"));
+        form->pblNovo();
+        QTRY_COMPARE(m_valores->count(), 2);
+        QCOMPARE(filial->entryCount(), 2);
+        QCOMPARE(form->getValorCampo("filial"), Value("2"));
+    }
+
     void visivelEmEdicao_data()
     {
         QTest::addColumn<QString>("tipo");
