@@ -448,8 +448,11 @@ void Custom::preencheCampo(const Campo &campo, const Value &bruto, const QString
         else if (auto *a = qobject_cast<controls::TextArea *>(controle))
             a->setText(valor);
     } else if (tipo == CP_COMBOBOX) {
-        if (auto *c = qobject_cast<controls::ComboBox *>(controle))
+        if (auto *c = qobject_cast<controls::ComboBox *>(controle)) {
+            if (escolhas::fonteServidor(def[u"valorescombo"]))
+                c->setDataProviderArray(locValoresCombo(def, tipo, bruto, 1));
             c->setIndexData(Value(valor));
+        }
     } else if (tipo == CP_PASSWORD || tipo == CP_PASSWORDCONFIRM) {
         if (auto *t = qobject_cast<controls::TextInput *>(controle))
             t->setText(QString());
@@ -458,8 +461,8 @@ void Custom::preencheCampo(const Campo &campo, const Value &bruto, const QString
             t->setText(oItem[def[u"relativeto"].toText()].toText());
     } else if (tipo == CP_CHECKLIST) {
         if (auto *l = qobject_cast<controls::CheckBoxList *>(controle)) {
-            if (!escolhas::fonteServidor(def[u"valorescombo"]))
-                l->setDataProvider(escolhas::daFonte(def));
+            l->setDataProvider(escolhas::fonteServidor(def[u"valorescombo"]) ? locValoresCombo(def, tipo, bruto, 1)
+                                                                            : escolhas::daFonte(def));
             l->setValues(Value(pedacos(valor)));
             l->setBrowser(m_estado == QLatin1String("browse"));
         }
@@ -523,8 +526,11 @@ void Custom::preencheCampo(const Campo &campo, const Value &bruto, const QString
         if (auto *l = qobject_cast<QLabel *>(controle); l && oItem.has(def[u"nomecampo"].toText()))
             l->setText(bruto.toText());
     } else if (tipo == CP_COMBOBOX_EDITABLE) {
-        if (auto *c = qobject_cast<controls::ComboBox *>(controle))
+        if (auto *c = qobject_cast<controls::ComboBox *>(controle)) {
+            if (escolhas::fonteServidor(def[u"valorescombo"]))
+                c->setDataProviderArray(locValoresCombo(def, tipo, bruto, 1));
             c->setText(valor);
+        }
     } else if (tipo == CP_CUSTOM_INCORPORADO) {
         if (auto *filho = qobject_cast<Custom *>(controle)) {
             filho->metodo = metodo;

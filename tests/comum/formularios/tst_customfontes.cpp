@@ -230,7 +230,8 @@ private slots:
         QFETCH(QString, modo);
         entra(Value::list({campo("filial", "2", R"({"valorescombo":"SQL=select 1;2","resultadoscombo":""})"),
                            campo("outra", "2", R"({"valorescombo":"cli@nome@cod"})")}));
-        Custom *form = abre(modo, testutil::json(R"({"codficha":1,"filial":"2"})"));
+        Custom *form = abre(modo, testutil::json(R"({"codficha":1,"filial":"2",
+            "outra":{"valor":"6","valorescombo":[{"nome":"Centro","cod":"5"},{"nome":"Sul","cod":"6"}]}})"));
         QVERIFY(form);
         QVERIFY(form->executarGetValorCampos());
         QTest::qWait(100);
@@ -238,6 +239,9 @@ private slots:
         // Applying nothing still tells the listeners.
         QCOMPARE(m_valores->count(), 1);
         QCOMPARE(controle<controls::ComboBox>(form, "filial")->entryCount(), 0);
+        // The record brings the choices of its server-source field along with its value.
+        QCOMPARE(controle<controls::ComboBox>(form, "outra")->entryCount(), 2);
+        QCOMPARE(form->getValorCampo("outra"), Value("6"));
     }
 
     void clienteNaoInformado()
