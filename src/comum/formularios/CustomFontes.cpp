@@ -183,7 +183,9 @@ void Custom::locSetValorCampos(const Value &resposta, Value filtro)
     locSetCodGrupoAcesso();
     const bool comResposta = resposta.isRecord();
     const Value tabela = customForm[u"tabela"];
-    for (const Campo &campo : m_campos) {
+    // The change events raised below may reach code that rebuilds the fields: walk this build's own list.
+    const std::vector<Campo> campos = m_campos;
+    for (const Campo &campo : campos) {
         const Value &def = campo.def;
         if (!campo.controle || locIgnoraCampo(def) || definicao::tipoCampo(def) == QLatin1String("0"))
             continue;

@@ -313,6 +313,22 @@ private slots:
         AcoesFormulario::remover("teste.Fontes::marca");
     }
 
+    // A declared event runs each action its definition names for it, in order, with the control that raised it.
+    void eventoDeclarado()
+    {
+        QStringList chamadas;
+        AcoesFormulario::registrarGatilho("teste.Fontes::um", [&chamadas](QWidget *c, Custom *) { chamadas << "um:" + c->objectName(); });
+        AcoesFormulario::registrarGatilho("teste.Fontes::dois", [&chamadas](QWidget *c, Custom *) { chamadas << "dois:" + c->objectName(); });
+        entra(Value::list({campo("nome", "1", R"({"evento":"change;enter;change","funcaoevento":"teste.Fontes::um;teste.Fontes::dois;teste.Fontes::dois"})")}));
+        Custom *form = abre("filtro");
+        QVERIFY(form);
+        chamadas.clear();
+        emit controle<controls::TextInput>(form, "nome")->change();
+        QCOMPARE(chamadas, QStringList({"um:nome", "dois:nome"}));
+        AcoesFormulario::remover("teste.Fontes::um");
+        AcoesFormulario::remover("teste.Fontes::dois");
+    }
+
     // Two fields that name each other reload each other a bounded number of times, then stop.
     void cicloPara()
     {
