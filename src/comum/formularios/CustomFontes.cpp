@@ -94,7 +94,8 @@ bool Custom::locIgnoraCampo(const Value &campo, bool todos) const
 {
     if (!campo[u"ativo"].isNullish() && !flag(campo[u"ativo"]))
         return true;
-    if (m_estado == QLatin1String("filtro") && !flag(campo[u"isfiltro"]))
+    // A definition that says nothing of it shows the field in a search as an ordinary one.
+    if (m_estado == QLatin1String("filtro") && !campo[u"isfiltro"].isNullish() && !flag(campo[u"isfiltro"]))
         return true;
     if (m_estado == QLatin1String("browse") && flag(campo[u"notbrowse"]))
         return true;

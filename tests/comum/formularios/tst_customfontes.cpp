@@ -403,18 +403,23 @@ private slots:
     // as it was.
     void buscaAnterior()
     {
-        entra(Value::list({campo("nome", "1"), campo("cidade", "1")}));
+        Value semFiltro = campo("apelido", "1");
+        semFiltro.remove("isfiltro");
+        entra(Value::list({campo("nome", "1"), campo("cidade", "1"), semFiltro}));
         m_tela = std::make_unique<QWidget>();
         auto *form = new Custom(m_tela.get());
         form->formulario = "ficha";
         form->oItemFiltro = testutil::json(R"([{"campo":"nome","formulario":"ficha","valor":"Ana","labelvalor":"Ana"},
-                                               {"campo":"cidade","tabela":"outra","valor":"Recife"}])");
+                                               {"campo":"cidade","tabela":"outra","valor":"Recife"},
+                                               {"campo":"apelido","tabela":"t_ficha","valor":"Aninha"}])");
         QSignalSpy pronto(form, &Custom::isDoneFiltroRegistro);
         form->pblFiltrar();
         QVERIFY(pronto.wait(2000));
         auto *nome = controle<controls::TextInput>(form, "nome");
         QCOMPARE(nome->text(), QString("Ana"));
         QCOMPARE(controle<controls::TextInput>(form, "cidade")->text(), QString());
+        // A field whose definition does not say whether it searches is an ordinary search field.
+        QCOMPARE(controle<controls::TextInput>(form, "apelido")->text(), QString("Aninha"));
         QVERIFY(form->oItemFiltro.at(0)["mostrouItemFiltroParam"].truthy());
         QSignalSpy mudancas(nome, &controls::TextInput::change);
         form->pblFiltrar();
