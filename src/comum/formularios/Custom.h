@@ -138,6 +138,24 @@ public:
     const QList<QPointer<validators::Validator>> &aValidators() const { return m_validators; }
     validators::ValidaForm *validaForm() const { return m_validaForm.get(); }
 
+
+    // --- Choice sources, server values, dependent fields, actions and visibility ---
+    // A field's value read from its control by kind; null when the field has no definition or no control.
+    platform::Value getValorCampo(const QString &nomecampo) const;
+    // The number of a number field; 0 for any other control.
+    double getValorCampoNumber(const QString &nomecampo) const;
+    // The attributes of the record a record-picker field holds; null for any other control.
+    platform::Value getAtributosCampo(const QString &nomecampo) const;
+    // Shows or hides a field and its row, unless its display rule hides it for the form's access group.
+    void setCampoVisible(const QString &nomecampo, bool visivel);
+    // The form's own operations that a definition may name with "name()": none of the private ones is reachable by
+    // a name, so this answers null and does nothing.
+    platform::Value pblExecutarMetodoPrivado(const QString &nome, QWidget *controle, const platform::Value &extra);
+    // The form has values the server works out (only ever turns on).
+    bool executarGetValorCampos() const { return m_executarGetValorCampos; }
+    // Dependent reloads started by one change of the user reach at most this depth.
+    static constexpr int profundidadeMaximaDependentes = 8;
+
 signals:
     void isMontaEstrutura();
     void isMounted();
@@ -263,6 +281,42 @@ private:
     void locPadraoPesquisa(const Campo &campo, const QString &tipo, const QString &padrao);
     void locRestaurarCampo(const platform::Value &campo, QWidget *controle, const QString &tipo,
                            const platform::Value &condicao);
+
+
+    // --- Choice sources, server values, dependent fields, actions and visibility ---
+    platform::Value locValoresCombo(const platform::Value &campo, const QString &tipo, const platform::Value &resposta,
+                                    int forma) const;
+    bool locFonteDadosDinamica(const platform::Value &campo, const platform::Value &texto);
+    bool locExisteValorDependente(const platform::Value &campo, const platform::Value &texto);
+    bool locExisteFonteDadosDependente(const platform::Value &campo, const platform::Value &texto,
+                                       const QString &origem = {});
+    bool locIgnoraCampo(const platform::Value &campo, bool todos = true) const;
+    bool locAchouItemFiltro(const QString &membro, const platform::Value &valor) const;
+    void locGetValorCampos(const platform::Value &filtro = platform::Value::null());
+    void locSetValorCampos(const platform::Value &resposta, platform::Value filtro);
+    void locPoeValorCampo(const Campo &campo, const QString &tipo, const platform::Value &valor, bool naResposta,
+                          const platform::Value &resposta, const platform::Value &entrada);
+    void locRegistrarFontes();
+    void locAdicionarEventoChange(const platform::Value &campo, const platform::Value &texto);
+    void locOrigemMudou(QWidget *origem);
+    void locGetCamposDependente(QWidget *origem);
+    void locRecarregar(const QString &origem, const QStringList &dependentes, int profundidade);
+    void locAplicarRecarga(const QString &origem, int profundidade, const platform::Value &resposta,
+                           const platform::Value &filtro);
+    void locSetValorCamposComMetodo(QWidget *controle, const platform::Value &campo, const QString &origem,
+                                    int profundidade);
+    void locButtonClick(const QString &nomecampo);
+    void locEventoDeclarado(const QString &nomecampo, const QString &evento, const QString &acao);
+    void locExecutarMetodo(const QString &acao, QWidget *controle);
+    void locUnidadeMudou();
+    void setCampoVisibleParam(const platform::Value &campo, QWidget *controle, bool visivel);
+    void setCampoVisibleParamEditaRegistro(const platform::Value &campo, QWidget *controle, const platform::Value &valor,
+                                           const QString &texto);
+    platform::Value pedidoValorCampos(const QString &metodoInterno) const;
+    bool m_executarGetValorCampos = false;
+    QStringList m_dependentesUnidade; // fields that name "codunidade" while the header's unit picker stands for it
+    QStringList m_origensAplicando; // origins whose reload is being put into the fields now
+    int m_profundidade = 0; // depth of the reload being put into the fields now (0: a change of the user)
 
     QString m_estado = QStringLiteral("browse");
     QString m_codgrupoacesso;

@@ -213,6 +213,7 @@ void Custom::locChangeUnidade()
     }
     cCampoFocus = nullptr;
     locMontaEstrutura(true);
+    locGetValorCampos();
 }
 
 void Custom::locUsarColaboradorVinculado()

@@ -750,6 +750,8 @@ void Custom::locMontaEstrutura(bool remontagem)
 
     // Formula fields listen to the fields they read.
     locLigarFormulas();
+    // Server sources, dependent fields and the actions of buttons and declared events.
+    locRegistrarFontes();
 
     if (remontagem)
         return;

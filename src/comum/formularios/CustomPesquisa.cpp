@@ -184,6 +184,8 @@ void Custom::pblFiltroRegistro()
     }
 
     locMostrarDadosItemFiltro();
+    // The choices that come from the server, for the earlier search too.
+    locGetValorCampos(oItemFiltro);
     emit isDoneFiltroRegistro();
 }
 

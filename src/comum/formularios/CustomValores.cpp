@@ -349,15 +349,10 @@ void Custom::pblNovoRegistro()
             }
         }
         const quint32 propriedades = bits(def[u"propriedades"]);
-        if (propriedades & PR_CAMPO_INVISIVEL_SE_NAO_TIVER_VALOR) {
-            const bool mostra = (propriedades & PR_MOSTRAR_CAMPO_NA_INCLUSAO)
-                                && !definicao::regraGrupo(def[u"permissaovisibility"], def[u"permissaovisibilitynot"],
-                                                          m_codgrupoacesso);
-            campo.controle->setVisible(mostra);
-            if (campo.grupo)
-                campo.grupo->setVisible(mostra);
-        }
+        if (propriedades & PR_CAMPO_INVISIVEL_SE_NAO_TIVER_VALOR)
+            setCampoVisibleParam(def, campo.controle, propriedades & PR_MOSTRAR_CAMPO_NA_INCLUSAO);
     }
+    locGetValorCampos();
     focaCampoFocus();
     emit isDoneNovoRegistro();
 }
@@ -373,6 +368,7 @@ void Custom::pblEditaRegistro()
     pblAtualizarCampoReadOnly();
     if (customForm.isNullish() || !oItem.isRecord() || flag(oItem[u"vazio"]))
         return;
+    locGetValorCampos();
     const bool edicao = metodo == QLatin1String("editaRegistro") && m_estado.isEmpty();
     m_cbxUnidade->trocarUnidadeVisible = edicao && m_usarUnidade;
     salvouRegistro = false;
@@ -423,14 +419,7 @@ void Custom::pblEditaRegistro()
         locExecutarUrl(def, campo.controle);
         if (def[u"validator"].toText() != QLatin1String("0"))
             locVerificarValidator(def, campo.controle, false);
-        if (bits(def[u"propriedades"]) & PR_CAMPO_INVISIVEL_SE_NAO_TIVER_VALOR) {
-            const bool mostra = !valor.isEmpty()
-                                && !definicao::regraGrupo(def[u"permissaovisibility"], def[u"permissaovisibilitynot"],
-                                                          m_codgrupoacesso);
-            campo.controle->setVisible(mostra);
-            if (campo.grupo)
-                campo.grupo->setVisible(mostra);
-        }
+        setCampoVisibleParamEditaRegistro(def, campo.controle, preenchido(def[u"valor"]) ? def[u"valor"] : bruto, valor);
         disparaChange(campo.controle);
     }
     focaCampoFocus();
@@ -448,8 +437,11 @@ void Custom::preencheCampo(const Campo &campo, const Value &bruto, const QString
         else if (auto *a = qobject_cast<controls::TextArea *>(controle))
             a->setText(valor);
     } else if (tipo == CP_COMBOBOX) {
-        if (auto *c = qobject_cast<controls::ComboBox *>(controle))
+        if (auto *c = qobject_cast<controls::ComboBox *>(controle)) {
+            if (escolhas::fonteServidor(def[u"valorescombo"]))
+                c->setDataProviderArray(locValoresCombo(def, tipo, bruto, 1));
             c->setIndexData(Value(valor));
+        }
     } else if (tipo == CP_PASSWORD || tipo == CP_PASSWORDCONFIRM) {
         if (auto *t = qobject_cast<controls::TextInput *>(controle))
             t->setText(QString());
@@ -458,8 +450,8 @@ void Custom::preencheCampo(const Campo &campo, const Value &bruto, const QString
             t->setText(oItem[def[u"relativeto"].toText()].toText());
     } else if (tipo == CP_CHECKLIST) {
         if (auto *l = qobject_cast<controls::CheckBoxList *>(controle)) {
-            if (!escolhas::fonteServidor(def[u"valorescombo"]))
-                l->setDataProvider(escolhas::daFonte(def));
+            l->setDataProvider(escolhas::fonteServidor(def[u"valorescombo"]) ? locValoresCombo(def, tipo, bruto, 1)
+                                                                            : escolhas::daFonte(def));
             l->setValues(Value(pedacos(valor)));
             l->setBrowser(m_estado == QLatin1String("browse"));
         }
@@ -516,8 +508,11 @@ void Custom::preencheCampo(const Campo &campo, const Value &bruto, const QString
         if (auto *l = qobject_cast<QLabel *>(controle); l && oItem.has(def[u"nomecampo"].toText()))
             l->setText(bruto.toText());
     } else if (tipo == CP_COMBOBOX_EDITABLE) {
-        if (auto *c = qobject_cast<controls::ComboBox *>(controle))
+        if (auto *c = qobject_cast<controls::ComboBox *>(controle)) {
+            if (escolhas::fonteServidor(def[u"valorescombo"]))
+                c->setDataProviderArray(locValoresCombo(def, tipo, bruto, 1));
             c->setText(valor);
+        }
     } else if (tipo == CP_CUSTOM_INCORPORADO) {
         if (auto *filho = qobject_cast<Custom *>(controle)) {
             filho->metodo = metodo;

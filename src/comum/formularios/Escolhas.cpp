@@ -1,45 +1,153 @@
 #include "comum/formularios/Escolhas.h"
 
+#include "comum/Sessao.h"
+#include "comum/Utils.h"
 #include "comum/formularios/Definicoes.h"
-
-#include <QStringList>
 
 namespace comum::formularios::escolhas {
 
 using platform::Value;
 
-bool fonteServidor(const Value &valorescombo)
+namespace {
+
+// A colour written as hexadecimal digits; false when the text is not one.
+bool corHex(const QString &texto, qint64 &cor)
 {
-    const QString texto = valorescombo.toText();
-    return texto.startsWith(QLatin1String("PHP=")) || texto.startsWith(QLatin1String("SQL="))
-           || texto.split(QLatin1Char('@')).size() >= 3;
+    bool ok = false;
+    const QString limpo = texto.trimmed();
+    const uint valor = limpo.toUInt(&ok, 16);
+    if (!ok || limpo.isEmpty() || limpo.size() > 6)
+        return false;
+    cor = qint64(valor);
+    return true;
+}
+
+Value inline_(const QString &fonte, const QString &dadosTexto, bool semRotuloVazio)
+{
+    Value lista = Value::list();
+    const QStringList rotulos = fonte.split(QLatin1Char(';'));
+    const QStringList dados = dadosTexto.split(QLatin1Char(';'));
+    for (int i = 0; i < rotulos.size(); ++i) {
+        if (semRotuloVazio && rotulos[i].isEmpty())
+            continue;
+        QString dado = dados[i];
+        Value escolha = Value::record({{QStringLiteral("label"), rotulos[i]}});
+        const int arroba = dado.indexOf(QLatin1Char('@'), 1);
+        qint64 cor = 0;
+        bool temCor = false;
+        if (arroba > 0) {
+            temCor = corHex(dado.mid(arroba + 1).section(QLatin1Char('@'), 0, 0), cor);
+            dado = dado.left(arroba);
+        }
+        escolha.set(QStringLiteral("data"), dado);
+        if (temCor)
+            escolha.set(QStringLiteral("color"), cor);
+        lista.append(escolha);
+    }
+    return lista;
+}
+
+// The list at a profile path of one to three members, or null.
+Value listaDoPerfil(const QString &caminho)
+{
+    const QStringList partes = caminho.split(QLatin1Char('.'));
+    if (partes.isEmpty() || partes.size() > 3)
+        return Value::null();
+    Value atual = Utils::userLogged();
+    for (const QString &parte : partes) {
+        if (!atual.isRecord() || !atual.has(parte))
+            return Value::null();
+        atual = atual[parte];
+    }
+    return atual.isList() ? atual : Value::null();
+}
+
+// The rows a server's value for a field carries, or null.
+Value linhasDaResposta(const Value &resposta)
+{
+    if (resposta.isList())
+        return resposta;
+    if (resposta[u"valorescombo"].isList())
+        return resposta[u"valorescombo"];
+    if (resposta[u"dados"].isList() && resposta[u"retornarTodos"].truthy())
+        return resposta[u"dados"];
+    return Value::null();
+}
+
+Value escolhasDasLinhas(const Value &linhas, const QString &rotulo, const QString &dado, const QString &corMembro,
+                        bool semRotuloVazio)
+{
+    Value lista = Value::list();
+    for (const Value &linha : linhas.items()) {
+        Value escolha = Value::record({{QStringLiteral("label"), linha[rotulo]}, {QStringLiteral("data"), linha[dado]}});
+        if (semRotuloVazio && escolha[u"label"].toText().isEmpty())
+            continue;
+        qint64 cor = 0;
+        if (!corMembro.isEmpty() && definicao::preenchido(linha[corMembro]) && corHex(linha[corMembro].toText(), cor))
+            escolha.set(QStringLiteral("color"), cor);
+        lista.append(escolha);
+    }
+    return lista;
+}
+
+} // namespace
+
+bool instrucao(const QString &texto)
+{
+    return texto.startsWith(QLatin1String("PHP=")) || texto.startsWith(QLatin1String("SQL="));
+}
+
+bool fonteServidor(const Value &valor)
+{
+    const QString texto = valor.toText();
+    return instrucao(texto) || (texto.contains(QLatin1Char('@')) && texto.split(QLatin1Char('@')).size() >= 3);
+}
+
+QStringList referencias(const QString &texto)
+{
+    QStringList nomes;
+    // Names the pattern takes, plus the empty ones it cannot match, in the order they are written.
+    static const QRegularExpression re(QStringLiteral("\\[custom\\(([A-Za-z0-9_\\-]*)\\)\\]"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    for (const QRegularExpressionMatch &m : re.globalMatch(texto))
+        nomes << m.captured(1);
+    return nomes;
+}
+
+Value valores(const Value &campo, const QString &tipo, const Value &resposta, bool linhas)
+{
+    const QString fonte = campo[u"valorescombo"].toText();
+    const bool checkList = tipo == QLatin1String("8");
+    if (instrucao(fonte)) {
+        const Value doServidor = linhasDaResposta(resposta);
+        if (!doServidor.isList())
+            return Value::list();
+        return linhas ? doServidor
+                      : escolhasDasLinhas(doServidor, QStringLiteral("label"), QStringLiteral("data"),
+                                          QStringLiteral("color"), checkList);
+    }
+    if (fonte.contains(QLatin1Char(';'))) {
+        const QString dados = campo[u"resultadoscombo"].toText();
+        if (fonte.split(QLatin1Char(';')).size() == dados.split(QLatin1Char(';')).size())
+            return inline_(fonte, dados, checkList);
+    }
+    if (!fonte.contains(QLatin1Char('@')))
+        return Value::list();
+    const QStringList partes = fonte.split(QLatin1Char('@'));
+    const QString origem = partes.value(0);
+    const Value encontradas =
+        origem.startsWith(QLatin1String("inf_")) ? listaDoPerfil(origem) : linhasDaResposta(resposta);
+    if (!encontradas.isList())
+        return Value::list();
+    if (linhas)
+        return encontradas;
+    return escolhasDasLinhas(encontradas, partes.value(1), partes.value(2), partes.size() > 4 ? partes.value(4) : QString(),
+                             checkList);
 }
 
 Value daFonte(const Value &campo)
 {
-    Value linhas = Value::list();
-    const QString fonte = campo[u"valorescombo"].toText();
-    if (fonte.isEmpty() || fonteServidor(campo[u"valorescombo"]) || fonte.startsWith(QLatin1Char('='))
-        || definicao::regExpCustom().match(fonte).hasMatch() || fonte.contains(QLatin1String("::")))
-        return linhas;
-    const QStringList rotulos = fonte.split(QLatin1Char(';'));
-    const QStringList dados = campo[u"resultadoscombo"].toText().split(QLatin1Char(';'));
-    for (int i = 0; i < rotulos.size(); ++i) {
-        QString dado = i < dados.size() ? dados[i] : rotulos[i];
-        Value linha = Value::record({{QStringLiteral("label"), rotulos[i]}});
-        const int arroba = dado.lastIndexOf(QLatin1Char('@'));
-        if (arroba >= 0 && dado.size() - arroba - 1 == 6) {
-            bool ok = false;
-            const uint cor = dado.mid(arroba + 1).toUInt(&ok, 16);
-            if (ok) {
-                linha.set(QStringLiteral("color"), qint64(cor));
-                dado = dado.left(arroba);
-            }
-        }
-        linha.set(QStringLiteral("data"), dado);
-        linhas.append(linha);
-    }
-    return linhas;
+    return valores(campo, definicao::tipoCampo(campo), Value::null());
 }
 
 Value cores(const Value &valorescombo)
@@ -50,11 +158,12 @@ Value cores(const Value &valorescombo)
         return linhas;
     for (const QString &item : texto.split(QLatin1Char(';'))) {
         const QString rotulo = item.section(QLatin1Char(','), 0, 0);
-        bool ok = false;
-        const uint cor = item.section(QLatin1Char(','), 1, 1).trimmed().toUInt(&ok, 16);
+        qint64 cor = 0;
+        if (!corHex(item.section(QLatin1Char(','), 1, 1), cor))
+            cor = 0;
         linhas.append(Value::record({{QStringLiteral("label"), rotulo},
-                                     {QStringLiteral("data"), qint64(ok ? cor : 0)},
-                                     {QStringLiteral("color"), qint64(ok ? cor : 0)}}));
+                                     {QStringLiteral("data"), cor},
+                                     {QStringLiteral("color"), cor}}));
     }
     return linhas;
 }

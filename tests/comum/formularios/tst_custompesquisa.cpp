@@ -323,6 +323,8 @@ private slots:
         QVERIFY(origem);
         preenche(origem);
         const Value anterior = origem->locArrayFiltro(true);
+        // The restore marks the conditions it has put back; compare with the list as it was gathered.
+        const Value gravada = anterior.deepCopy();
 
         Custom *form = pesquisa("ficha", anterior);
         QVERIFY(form);
@@ -335,7 +337,7 @@ private slots:
         QCOMPARE(controle<controls::TextInput>(form, "senha")->text(), QString());
         // All comes back but the blank text, which was sent as "" and so has nothing to put back.
         Value semBranco = Value::list();
-        for (const Value &c : anterior.items()) {
+        for (const Value &c : gravada.items()) {
             if (c["campo"] != Value("apelido"))
                 semBranco.append(c);
         }
