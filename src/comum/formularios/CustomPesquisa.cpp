@@ -545,7 +545,9 @@ void Custom::locMostrarDadosItemFiltro()
         QWidget *controle = controleDoCampo(nome);
         if (!controle)
             continue;
-        if (kind == CP_CUSTOM) {
+        // A nested form looks its own conditions up in the whole list: a sub-form's travel under this form's
+        // name, an embedded form's under its own.
+        if (kind == CP_CUSTOM || kind == CP_CUSTOM_INCORPORADO) {
             if (auto *filho = qobject_cast<Custom *>(controle))
                 filho->pblRestaurarPesquisa(oItemFiltro);
             continue;
@@ -587,12 +589,16 @@ void Custom::locRestaurarCampo(const Value &def, QWidget *controle, const QStrin
 
     if (tipo == CP_TEXTINPUT || tipo == CP_COMBOBOX_EDITABLE) {
         auto *filtro = dynamic_cast<controls::ControleFiltro *>(controle);
-        if (estruturado(bruto) && filtro)
+        if (estruturado(bruto) && filtro) {
             filtro->pblAtribuirItemFiltro(condicao);
-        else if (auto *t = qobject_cast<controls::TextInput *>(controle))
+        } else if (auto *t = qobject_cast<controls::TextInput *>(controle)) {
+            // A typed value replaces a structured one the field may still hold, as typing does.
+            t->pblLimpaSelecao();
             t->setText(valor);
-        else if (auto *c = qobject_cast<controls::ComboBox *>(controle))
+        } else if (auto *c = qobject_cast<controls::ComboBox *>(controle)) {
+            c->limpaCampos();
             c->setText(valor);
+        }
     } else if (tipo == CP_COMBOBOX) {
         if (auto *c = qobject_cast<controls::ComboBox *>(controle))
             c->setIndexData(bruto);
@@ -624,10 +630,12 @@ void Custom::locRestaurarCampo(const Value &def, QWidget *controle, const QStrin
         }
     } else if (tipo == CP_NUMBERINPUT || tipo == CP_INTEGERNUMBERINPUT || tipo == CP_VALORMONETARIO) {
         if (auto *n = qobject_cast<controls::NumberInput *>(controle)) {
-            if (estruturado(bruto))
+            if (estruturado(bruto)) {
                 n->pblAtribuirItemFiltro(condicao);
-            else if (const std::optional<double> numero = numeroFinito(bruto))
+            } else if (const std::optional<double> numero = numeroFinito(bruto)) {
+                n->pblLimpaSelecao();
                 n->setValue(Value(*numero), false);
+            }
         }
     } else if (tipo == CP_RADIOLIST) {
         if (auto *r = qobject_cast<controls::RadioButtonGroupBox *>(controle))

@@ -556,6 +556,52 @@ private slots:
         QCOMPARE(controle<controls::TextInput>(outro, "nome")->text(), QString("Rui"));
     }
 
+
+    // A new search start leaves nothing of the last one: every field, a kept combo's entry and nested forms too.
+    void umNovoInicioNaoGuardaAPesquisaAnterior()
+    {
+        entraFicha();
+        Custom *form = pesquisa("ficha");
+        QVERIFY(form);
+        preenche(form);
+        QVERIFY(form->locArrayFiltro(true).size() > 0);
+        QSignalSpy pronto(form, &Custom::isDoneFiltroRegistro);
+        form->pblFiltrar();
+        QVERIFY(pronto.wait(2000));
+        // The month-year input alone keeps its month through a clear, as it does on every form.
+        QStringList restantes;
+        const Value depois = form->locArrayFiltro(true);
+        for (const Value &c : depois.items())
+            restantes << c["campo"].toText();
+        QCOMPARE(restantes, QStringList({"mes"}));
+        QCOMPARE(controle<controls::ComboBox>(form, "nivel")->selectedIndex(), -1);
+    }
+
+    // An earlier search put back into a form already in use: typed values replace the structured ones the fields
+    // held, and the embedded form takes its conditions as the sub-form does.
+    void restauraSobreUmFormularioEmUso()
+    {
+        entraFicha();
+        const Value item = testutil::json(R"({"operacao":"contem","itens":["a"]})");
+        Value anterior = Value::list();
+        for (const char *nome : {"nome", "valor", "cidade"})
+            anterior.append(Value::record({{"campo", nome}, {"valor", item}, {"formulario", "ficha"}}));
+        Custom *form = pesquisa("ficha", anterior);
+        QVERIFY(form);
+        form->pblRestaurarPesquisa(testutil::json(R"([
+            {"campo":"nome","valor":"Rui","formulario":"ficha"},
+            {"campo":"valor","valor":"3","formulario":"ficha"},
+            {"campo":"cidade","valor":"Rio","formulario":"ficha"},
+            {"campo":"bairro","valor":"Sul","formulario":"ficha","tabela":"t_sub"},
+            {"campo":"nota","valor":"y","formulario":"anexo","tabela":"t_anexo"}])"));
+        QStringList lidos;
+        const Value lista = form->locArrayFiltro(true);
+        for (const Value &c : lista.items())
+            lidos << c["campo"].toText() + "=" + QString::fromUtf8(c["valor"].toJson());
+        QCOMPARE(lidos, QStringList({R"(nome="Rui")", R"(valor="3")", R"(cidade="Rio")", R"(bairro="Sul")",
+                                     R"(nota="y")"}));
+    }
+
     // Definitions and earlier searches of any shape: gathering and restoring neither crash nor hang, and whatever
     // is gathered is a list of conditions of named fields.
     void formasQuaisquer()
