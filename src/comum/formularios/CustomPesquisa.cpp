@@ -498,19 +498,24 @@ Value Custom::locGetItemFiltro(const Value &condicoes, const QString &nomecampo,
         return Value::null();
     const Value tabela = customForm[u"tabela"];
     const bool subformulario = bCustomFilho && !bFormularioIncorporado && customPai;
+    const Campo *campo = campoPorNome(nomecampo);
+    const Value propria = campo ? campo->def[u"tabela"] : Value();
+    const QString tabelaCampo = vazio(propria) ? tabela.toText() : propria.toText();
     for (const Value &condicao : condicoes.items()) {
         if (!condicao.isRecord() || condicao[u"campo"].toText() != nomecampo)
             continue;
         const Value dono = condicao[u"formulario"];
-        bool deste = vazio(dono) ? (!vazio(tabela) && condicao[u"tabela"].toText() == tabela.toText())
+        const QString tabelaCondicao = condicao[u"tabela"].toText();
+        bool deste = vazio(dono) ? (!vazio(tabela) && tabelaCondicao == tabela.toText())
                                  : dono.toText() == formulario;
+        // A sub-form's field named like one of this form's travels under this form's name too, with the
+        // sub-form's table: a condition of another table is not this field's.
+        if (deste && !vazio(dono) && !tabelaCondicao.isEmpty() && !tabelaCampo.isEmpty()
+            && tabelaCondicao != tabelaCampo)
+            deste = false;
         // A sub-form's conditions travel under the name of the form that holds it, with the sub-form's tables.
-        if (!deste && subformulario && dono.toText() == customPai->formulario) {
-            const Campo *campo = campoPorNome(nomecampo);
-            const Value propria = campo ? campo->def[u"tabela"] : Value();
-            const QString tabelaCampo = vazio(propria) ? tabela.toText() : propria.toText();
-            deste = !tabelaCampo.isEmpty() && condicao[u"tabela"].toText() == tabelaCampo;
-        }
+        if (!deste && subformulario && dono.toText() == customPai->formulario)
+            deste = !tabelaCampo.isEmpty() && tabelaCondicao == tabelaCampo;
         if (!deste)
             continue;
         if (inteira)

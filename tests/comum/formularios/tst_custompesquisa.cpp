@@ -602,6 +602,30 @@ private slots:
                                      R"(nota="y")"}));
     }
 
+    // A sub-form's field named like one of the form's own: each gets its own condition back.
+    void mesmoNomeNoSubformulario()
+    {
+        entra({testutil::json(R"({"main":{"codform":"3","formulario":"casa","tabela":"t_casa"},
+                   "campos":[{"nomecampo":"vizinho","tipocampo":"21","label":"Vizinho"},
+                             {"nomecampo":"nome","tipocampo":"1","label":"Nome"}]})"),
+               testutil::json(R"({"main":{"codform":"4","formulario":"vizinho","tabela":"t_vizinho"},
+                   "campos":[{"nomecampo":"nome","tipocampo":"1","label":"Nome"}]})")});
+        Custom *origem = pesquisa("casa");
+        QVERIFY(origem);
+        Custom *vizinho = origem->findChild<Custom *>();
+        QVERIFY(vizinho);
+        controle<controls::TextInput>(vizinho, "nome")->setText("Rui");
+        controle<controls::TextInput>(origem, "nome")->setText("Ana");
+        const Value anterior = origem->locArrayFiltro(true);
+        QCOMPARE(anterior.size(), 2);
+
+        Custom *form = pesquisa("casa", anterior);
+        QVERIFY(form);
+        QCOMPARE(controle<controls::TextInput>(form, "nome")->text(), QString("Ana"));
+        QCOMPARE(controle<controls::TextInput>(form->findChild<Custom *>(), "nome")->text(), QString("Rui"));
+        QCOMPARE(linhas(form->locArrayFiltro(true)), linhas(anterior));
+    }
+
     // Definitions and earlier searches of any shape: gathering and restoring neither crash nor hang, and whatever
     // is gathered is a list of conditions of named fields.
     void formasQuaisquer()
