@@ -497,6 +497,12 @@ private slots:
         QCOMPARE(escolhida[0]["valor"], Value("O;4"));
         QCOMPARE(escolhida[0]["labelvalor"], Value("O;Norte"));
         QCOMPARE(escolhida[0]["campofoiinformado"], Value(true));
+        // Labels alone do not make a condition that stood for every unit one to put back.
+        Value naoInformada = testutil::json(R"([{"tabela":"t_clientes","campo":"codunidade","tipo":"24",
+            "valor":"O;3;4","labelvalor":"O;Centro;Norte","formulario":"clientes","campofoiinformado":false}])");
+        form = pesquisa("clientes", naoInformada);
+        QVERIFY(form);
+        QCOMPARE(form->cbxUnidade()->clUnidade()->sResultado(), QString());
         form = pesquisa("clientes", escolhida);
         QVERIFY(form);
         QCOMPARE(form->cbxUnidade()->clUnidade()->sResultado(), QString("O;4"));
@@ -624,6 +630,30 @@ private slots:
         QCOMPARE(controle<controls::TextInput>(form, "nome")->text(), QString("Ana"));
         QCOMPARE(controle<controls::TextInput>(form->findChild<Custom *>(), "nome")->text(), QString("Rui"));
         QCOMPARE(linhas(form->locArrayFiltro(true)), linhas(anterior));
+    }
+
+    // The parameters of a report: a combo's and a company's conditions carry the shown labels, and a sub-form
+    // takes no part.
+    void modoRelatorio()
+    {
+        entraFicha();
+        m_tela = std::make_unique<QWidget>();
+        auto *form = new Custom(m_tela.get());
+        form->formulario = "ficha";
+        form->relatorio = true;
+        QSignalSpy pronto(form, &Custom::isDoneFiltroRegistro);
+        form->pblFiltrar();
+        m_tela->show();
+        QVERIFY(pronto.wait(2000));
+        QVERIFY(!form->getCampoUI("bairro"));
+        controle<controls::ComboBox>(form, "nivel")->setIndexData(Value("2"));
+        auto *empresa = controle<comum::clientes::Component>(form, "empresa");
+        empresa->setCodEmpresa(7);
+        empresa->setNomeEmpresa("Acme");
+        const Value lista = form->locArrayFiltro(true);
+        QCOMPARE(lista.size(), 2);
+        QCOMPARE(lista[0]["labelvalor"], Value("O;Alto"));
+        QCOMPARE(lista[1]["labelvalor"], Value("O;Acme"));
     }
 
     // Definitions and earlier searches of any shape: gathering and restoring neither crash nor hang, and whatever
