@@ -30,6 +30,7 @@
 #include "skins/CheckBox3States.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <cmath>
 #include <optional>
@@ -78,6 +79,35 @@ void restauraLista(controls::FiltroGuardado *filtro, const QString &valor, const
     filtro->pblRecuperarItemDaJanela();
     filtro->setSLabelResultados(labels);
     filtro->setSResultado(valor);
+    filtro->pblPintarFundo();
+}
+
+// A search default for a check list: "O;" and the default's ";"-pieces in the order of the list's entries, with
+// their labels; a value the list lacks (yet) comes last, under a known label or its own text.
+void padraoEmLista(controls::FiltroGuardado *filtro, const QString &padrao, const Value &entradas,
+                   const QString &campoDado, const QString &campoLabel, const QHash<QString, QString> &conhecidos)
+{
+    QStringList pedidos = padrao.split(QLatin1Char(';'));
+    pedidos.removeAll(QString());
+    if (!filtro || pedidos.isEmpty())
+        return;
+    QStringList valores;
+    QStringList labels;
+    for (const Value &entrada : entradas.items()) {
+        const QString dado = entrada[campoDado].toText();
+        if (pedidos.contains(dado) && !valores.contains(dado)) {
+            valores << dado;
+            labels << entrada[campoLabel].toText();
+        }
+    }
+    for (const QString &pedido : std::as_const(pedidos)) {
+        if (!valores.contains(pedido)) {
+            valores << pedido;
+            labels << conhecidos.value(pedido, pedido);
+        }
+    }
+    filtro->setSLabelResultados(QStringLiteral("O;") + labels.join(QLatin1Char(';')));
+    filtro->setSResultado(QStringLiteral("O;") + valores.join(QLatin1Char(';')));
     filtro->pblPintarFundo();
 }
 
@@ -217,30 +247,20 @@ void Custom::locPrepararUnidadePesquisa()
 void Custom::locPadraoPesquisa(const Campo &campo, const QString &tipo, const QString &padrao)
 {
     QWidget *controle = campo.controle;
+    auto *colaborador = qobject_cast<colaboradores::Seleciona *>(controle);
+    auto *departamento = qobject_cast<colaboradores::ComboBoxGrupo *>(controle);
     if (auto *f = qobject_cast<controls::FiltroCheckList *>(controle)) {
-        QStringList pedidos = padrao.split(QLatin1Char(';'));
-        pedidos.removeAll(QString());
-        if (pedidos.isEmpty())
-            return;
-        // The values in the order of the choices, with their labels; a value the list lacks (yet) comes last.
-        QStringList valores;
-        QStringList labels;
-        for (const Value &entrada : f->oItem.items()) {
-            const QString dado = entrada[f->dataField].toText();
-            if (pedidos.contains(dado) && !valores.contains(dado)) {
-                valores << dado;
-                labels << entrada[f->labelField].toText();
-            }
-        }
-        for (const QString &pedido : std::as_const(pedidos)) {
-            if (!valores.contains(pedido)) {
-                valores << pedido;
-                labels << pedido;
-            }
-        }
-        f->setSLabelResultados(QStringLiteral("O;") + labels.join(QLatin1Char(';')));
-        f->setSResultado(QStringLiteral("O;") + valores.join(QLatin1Char(';')));
-        f->pblPintarFundo();
+        padraoEmLista(f, padrao, f->oItem, f->dataField, f->labelField, {});
+    } else if (colaborador && colaborador->usarFiltroCheckList) {
+        // The pickers in a search are check lists too: the default's codes become their choice.
+        const QString proprio = Utils::CodUsuarioLogado().toText();
+        QString codigos = padrao;
+        codigos.replace(QLatin1String("{CodUsuarioLogado}"), proprio);
+        padraoEmLista(colaborador->clColaborador(), codigos, colaborador->clColaborador()->colaboradores,
+                      QStringLiteral("codusuario"), QStringLiteral("apelido"), {{proprio, Utils::ApelidoUsuarioLogado()}});
+    } else if (departamento && departamento->usarFiltroCheckList) {
+        controls::FiltroCheckList *lista = departamento->clGrupo();
+        padraoEmLista(lista, padrao, lista->oItem, lista->dataField, lista->labelField, {});
     } else if (auto *p = qobject_cast<controls::FiltroPeriodo *>(controle)) {
         QString expressao = padrao;
         if (padrao == QLatin1String("{DataAtual}")) {

@@ -546,16 +546,20 @@ private slots:
             "campos":[{"nomecampo":"nome","tipocampo":"1","label":"Nome","valordefaultfiltro":"Ana"},
                       {"nomecampo":"tags","tipocampo":"8","label":"Tags","valorescombo":"a;b;c",
                        "resultadoscombo":"1;2;3","valordefaultfiltro":";3;1"},
-                      {"nomecampo":"ativo","tipocampo":"9","label":"Ativo","valordefaultfiltro":"1"}]})");
+                      {"nomecampo":"ativo","tipocampo":"9","label":"Ativo","valordefaultfiltro":"1"},
+                      {"nomecampo":"resp","tipocampo":"42","label":"Resp","valordefaultfiltro":"{CodUsuarioLogado}"}]})");
         entra({def});
         Custom *form = pesquisa("ficha");
         QVERIFY(form);
         const Value lista = form->locArrayFiltro(true);
-        QCOMPARE(lista.size(), 3);
+        QCOMPARE(lista.size(), 4);
         QCOMPARE(lista[0]["valor"], Value("Ana"));
         QCOMPARE(lista[1]["valor"], Value("O;1;3"));
         QCOMPARE(lista[1]["labelvalor"], Value("O;a;c"));
         QCOMPARE(lista[2]["valor"], Value("1"));
+        // The co-worker picker is a check list in a search: the logged user is its choice.
+        QCOMPARE(lista[3]["valor"], Value("O;51"));
+        QCOMPARE(lista[3]["labelvalor"], Value("O;ana"));
 
         Custom *outro = pesquisa("ficha", testutil::json(R"([{"campo":"nome","valor":"Rui","formulario":"ficha"}])"));
         QVERIFY(outro);
