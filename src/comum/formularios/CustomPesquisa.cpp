@@ -30,6 +30,7 @@
 #include "skins/CheckBox3States.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <cmath>
 #include <optional>
@@ -78,6 +79,35 @@ void restauraLista(controls::FiltroGuardado *filtro, const QString &valor, const
     filtro->pblRecuperarItemDaJanela();
     filtro->setSLabelResultados(labels);
     filtro->setSResultado(valor);
+    filtro->pblPintarFundo();
+}
+
+// A search default for a check list: "O;" and the default's ";"-pieces in the order of the list's entries, with
+// their labels; a value the list lacks (yet) comes last, under a known label or its own text.
+void padraoEmLista(controls::FiltroGuardado *filtro, const QString &padrao, const Value &entradas,
+                   const QString &campoDado, const QString &campoLabel, const QHash<QString, QString> &conhecidos)
+{
+    QStringList pedidos = padrao.split(QLatin1Char(';'));
+    pedidos.removeAll(QString());
+    if (!filtro || pedidos.isEmpty())
+        return;
+    QStringList valores;
+    QStringList labels;
+    for (const Value &entrada : entradas.items()) {
+        const QString dado = entrada[campoDado].toText();
+        if (pedidos.contains(dado) && !valores.contains(dado)) {
+            valores << dado;
+            labels << entrada[campoLabel].toText();
+        }
+    }
+    for (const QString &pedido : std::as_const(pedidos)) {
+        if (!valores.contains(pedido)) {
+            valores << pedido;
+            labels << conhecidos.value(pedido, pedido);
+        }
+    }
+    filtro->setSLabelResultados(QStringLiteral("O;") + labels.join(QLatin1Char(';')));
+    filtro->setSResultado(QStringLiteral("O;") + valores.join(QLatin1Char(';')));
     filtro->pblPintarFundo();
 }
 
@@ -219,30 +249,20 @@ void Custom::locPrepararUnidadePesquisa()
 void Custom::locPadraoPesquisa(const Campo &campo, const QString &tipo, const QString &padrao)
 {
     QWidget *controle = campo.controle;
+    auto *colaborador = qobject_cast<colaboradores::Seleciona *>(controle);
+    auto *departamento = qobject_cast<colaboradores::ComboBoxGrupo *>(controle);
     if (auto *f = qobject_cast<controls::FiltroCheckList *>(controle)) {
-        QStringList pedidos = padrao.split(QLatin1Char(';'));
-        pedidos.removeAll(QString());
-        if (pedidos.isEmpty())
-            return;
-        // The values in the order of the choices, with their labels; a value the list lacks (yet) comes last.
-        QStringList valores;
-        QStringList labels;
-        for (const Value &entrada : f->oItem.items()) {
-            const QString dado = entrada[f->dataField].toText();
-            if (pedidos.contains(dado) && !valores.contains(dado)) {
-                valores << dado;
-                labels << entrada[f->labelField].toText();
-            }
-        }
-        for (const QString &pedido : std::as_const(pedidos)) {
-            if (!valores.contains(pedido)) {
-                valores << pedido;
-                labels << pedido;
-            }
-        }
-        f->setSLabelResultados(QStringLiteral("O;") + labels.join(QLatin1Char(';')));
-        f->setSResultado(QStringLiteral("O;") + valores.join(QLatin1Char(';')));
-        f->pblPintarFundo();
+        padraoEmLista(f, padrao, f->oItem, f->dataField, f->labelField, {});
+    } else if (colaborador && colaborador->usarFiltroCheckList) {
+        // The pickers in a search are check lists too: the default's codes become their choice.
+        const QString proprio = Utils::CodUsuarioLogado().toText();
+        QString codigos = padrao;
+        codigos.replace(QLatin1String("{CodUsuarioLogado}"), proprio);
+        padraoEmLista(colaborador->clColaborador(), codigos, colaborador->clColaborador()->colaboradores,
+                      QStringLiteral("codusuario"), QStringLiteral("apelido"), {{proprio, Utils::ApelidoUsuarioLogado()}});
+    } else if (departamento && departamento->usarFiltroCheckList) {
+        controls::FiltroCheckList *lista = departamento->clGrupo();
+        padraoEmLista(lista, padrao, lista->oItem, lista->dataField, lista->labelField, {});
     } else if (auto *p = qobject_cast<controls::FiltroPeriodo *>(controle)) {
         QString expressao = padrao;
         if (padrao == QLatin1String("{DataAtual}")) {
@@ -500,19 +520,24 @@ Value Custom::locGetItemFiltro(const Value &condicoes, const QString &nomecampo,
         return Value::null();
     const Value tabela = customForm[u"tabela"];
     const bool subformulario = bCustomFilho && !bFormularioIncorporado && customPai;
+    const Campo *campo = campoPorNome(nomecampo);
+    const Value propria = campo ? campo->def[u"tabela"] : Value();
+    const QString tabelaCampo = vazio(propria) ? tabela.toText() : propria.toText();
     for (const Value &condicao : condicoes.items()) {
         if (!condicao.isRecord() || condicao[u"campo"].toText() != nomecampo)
             continue;
         const Value dono = condicao[u"formulario"];
-        bool deste = vazio(dono) ? (!vazio(tabela) && condicao[u"tabela"].toText() == tabela.toText())
+        const QString tabelaCondicao = condicao[u"tabela"].toText();
+        bool deste = vazio(dono) ? (!vazio(tabela) && tabelaCondicao == tabela.toText())
                                  : dono.toText() == formulario;
+        // A sub-form's field named like one of this form's travels under this form's name too, with the
+        // sub-form's table: a condition of another table is not this field's.
+        if (deste && !vazio(dono) && !tabelaCondicao.isEmpty() && !tabelaCampo.isEmpty()
+            && tabelaCondicao != tabelaCampo)
+            deste = false;
         // A sub-form's conditions travel under the name of the form that holds it, with the sub-form's tables.
-        if (!deste && subformulario && dono.toText() == customPai->formulario) {
-            const Campo *campo = campoPorNome(nomecampo);
-            const Value propria = campo ? campo->def[u"tabela"] : Value();
-            const QString tabelaCampo = vazio(propria) ? tabela.toText() : propria.toText();
-            deste = !tabelaCampo.isEmpty() && condicao[u"tabela"].toText() == tabelaCampo;
-        }
+        if (!deste && subformulario && dono.toText() == customPai->formulario)
+            deste = !tabelaCampo.isEmpty() && tabelaCondicao == tabelaCampo;
         if (!deste)
             continue;
         if (inteira)
@@ -547,7 +572,9 @@ void Custom::locMostrarDadosItemFiltro()
         QWidget *controle = controleDoCampo(nome);
         if (!controle)
             continue;
-        if (kind == CP_CUSTOM) {
+        // A nested form looks its own conditions up in the whole list: a sub-form's travel under this form's
+        // name, an embedded form's under its own.
+        if (kind == CP_CUSTOM || kind == CP_CUSTOM_INCORPORADO) {
             if (auto *filho = qobject_cast<Custom *>(controle))
                 filho->pblRestaurarPesquisa(oItemFiltro);
             continue;
@@ -589,12 +616,16 @@ void Custom::locRestaurarCampo(const Value &def, QWidget *controle, const QStrin
 
     if (tipo == CP_TEXTINPUT || tipo == CP_COMBOBOX_EDITABLE) {
         auto *filtro = dynamic_cast<controls::ControleFiltro *>(controle);
-        if (estruturado(bruto) && filtro)
+        if (estruturado(bruto) && filtro) {
             filtro->pblAtribuirItemFiltro(condicao);
-        else if (auto *t = qobject_cast<controls::TextInput *>(controle))
+        } else if (auto *t = qobject_cast<controls::TextInput *>(controle)) {
+            // A typed value replaces a structured one the field may still hold, as typing does.
+            t->pblLimpaSelecao();
             t->setText(valor);
-        else if (auto *c = qobject_cast<controls::ComboBox *>(controle))
+        } else if (auto *c = qobject_cast<controls::ComboBox *>(controle)) {
+            c->limpaCampos();
             c->setText(valor);
+        }
     } else if (tipo == CP_COMBOBOX) {
         if (auto *c = qobject_cast<controls::ComboBox *>(controle))
             c->setIndexData(bruto);
@@ -626,10 +657,12 @@ void Custom::locRestaurarCampo(const Value &def, QWidget *controle, const QStrin
         }
     } else if (tipo == CP_NUMBERINPUT || tipo == CP_INTEGERNUMBERINPUT || tipo == CP_VALORMONETARIO) {
         if (auto *n = qobject_cast<controls::NumberInput *>(controle)) {
-            if (estruturado(bruto))
+            if (estruturado(bruto)) {
                 n->pblAtribuirItemFiltro(condicao);
-            else if (const std::optional<double> numero = numeroFinito(bruto))
+            } else if (const std::optional<double> numero = numeroFinito(bruto)) {
+                n->pblLimpaSelecao();
                 n->setValue(Value(*numero), false);
+            }
         }
     } else if (tipo == CP_RADIOLIST) {
         if (auto *r = qobject_cast<controls::RadioButtonGroupBox *>(controle))

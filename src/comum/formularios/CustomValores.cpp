@@ -146,6 +146,7 @@ void Custom::locLimparCampo(const Campo &campo, const QString &tipo, bool dispat
         t->limpaCampos();
     } else if (auto *c = qobject_cast<controls::ComboBox *>(controle); c && tipo != CP_COLORPICKER) {
         c->limpaCampos();
+        c->setIndex(-1, false); // a cleared combo holds no entry either, so a search never sends the old one
     } else if (auto *a = qobject_cast<controls::TextArea *>(controle)) {
         a->setText(QString());
         a->setErrorString(QString());

@@ -499,6 +499,12 @@ private slots:
         QCOMPARE(escolhida[0]["valor"], Value("O;4"));
         QCOMPARE(escolhida[0]["labelvalor"], Value("O;Norte"));
         QCOMPARE(escolhida[0]["campofoiinformado"], Value(true));
+        // Labels alone do not make a condition that stood for every unit one to put back.
+        Value naoInformada = testutil::json(R"([{"tabela":"t_clientes","campo":"codunidade","tipo":"24",
+            "valor":"O;3;4","labelvalor":"O;Centro;Norte","formulario":"clientes","campofoiinformado":false}])");
+        form = pesquisa("clientes", naoInformada);
+        QVERIFY(form);
+        QCOMPARE(form->cbxUnidade()->clUnidade()->sResultado(), QString());
         form = pesquisa("clientes", escolhida);
         QVERIFY(form);
         QCOMPARE(form->cbxUnidade()->clUnidade()->sResultado(), QString("O;4"));
@@ -542,20 +548,118 @@ private slots:
             "campos":[{"nomecampo":"nome","tipocampo":"1","label":"Nome","valordefaultfiltro":"Ana"},
                       {"nomecampo":"tags","tipocampo":"8","label":"Tags","valorescombo":"a;b;c",
                        "resultadoscombo":"1;2;3","valordefaultfiltro":";3;1"},
-                      {"nomecampo":"ativo","tipocampo":"9","label":"Ativo","valordefaultfiltro":"1"}]})");
+                      {"nomecampo":"ativo","tipocampo":"9","label":"Ativo","valordefaultfiltro":"1"},
+                      {"nomecampo":"resp","tipocampo":"42","label":"Resp","valordefaultfiltro":"{CodUsuarioLogado}"}]})");
         entra({def});
         Custom *form = pesquisa("ficha");
         QVERIFY(form);
         const Value lista = form->locArrayFiltro(true);
-        QCOMPARE(lista.size(), 3);
+        QCOMPARE(lista.size(), 4);
         QCOMPARE(lista[0]["valor"], Value("Ana"));
         QCOMPARE(lista[1]["valor"], Value("O;1;3"));
         QCOMPARE(lista[1]["labelvalor"], Value("O;a;c"));
         QCOMPARE(lista[2]["valor"], Value("1"));
+        // The co-worker picker is a check list in a search: the logged user is its choice.
+        QCOMPARE(lista[3]["valor"], Value("O;51"));
+        QCOMPARE(lista[3]["labelvalor"], Value("O;ana"));
 
         Custom *outro = pesquisa("ficha", testutil::json(R"([{"campo":"nome","valor":"Rui","formulario":"ficha"}])"));
         QVERIFY(outro);
         QCOMPARE(controle<controls::TextInput>(outro, "nome")->text(), QString("Rui"));
+    }
+
+
+    // A new search start leaves nothing of the last one: every field, a kept combo's entry and nested forms too.
+    void umNovoInicioNaoGuardaAPesquisaAnterior()
+    {
+        entraFicha();
+        Custom *form = pesquisa("ficha");
+        QVERIFY(form);
+        preenche(form);
+        QVERIFY(form->locArrayFiltro(true).size() > 0);
+        QSignalSpy pronto(form, &Custom::isDoneFiltroRegistro);
+        form->pblFiltrar();
+        QVERIFY(pronto.wait(2000));
+        // The month-year input alone keeps its month through a clear, as it does on every form.
+        QStringList restantes;
+        const Value depois = form->locArrayFiltro(true);
+        for (const Value &c : depois.items())
+            restantes << c["campo"].toText();
+        QCOMPARE(restantes, QStringList({"mes"}));
+        QCOMPARE(controle<controls::ComboBox>(form, "nivel")->selectedIndex(), -1);
+    }
+
+    // An earlier search put back into a form already in use: typed values replace the structured ones the fields
+    // held, and the embedded form takes its conditions as the sub-form does.
+    void restauraSobreUmFormularioEmUso()
+    {
+        entraFicha();
+        const Value item = testutil::json(R"({"operacao":"contem","itens":["a"]})");
+        Value anterior = Value::list();
+        for (const char *nome : {"nome", "valor", "cidade"})
+            anterior.append(Value::record({{"campo", nome}, {"valor", item}, {"formulario", "ficha"}}));
+        Custom *form = pesquisa("ficha", anterior);
+        QVERIFY(form);
+        form->pblRestaurarPesquisa(testutil::json(R"([
+            {"campo":"nome","valor":"Rui","formulario":"ficha"},
+            {"campo":"valor","valor":"3","formulario":"ficha"},
+            {"campo":"cidade","valor":"Rio","formulario":"ficha"},
+            {"campo":"bairro","valor":"Sul","formulario":"ficha","tabela":"t_sub"},
+            {"campo":"nota","valor":"y","formulario":"anexo","tabela":"t_anexo"}])"));
+        QStringList lidos;
+        const Value lista = form->locArrayFiltro(true);
+        for (const Value &c : lista.items())
+            lidos << c["campo"].toText() + "=" + QString::fromUtf8(c["valor"].toJson());
+        QCOMPARE(lidos, QStringList({R"(nome="Rui")", R"(valor="3")", R"(cidade="Rio")", R"(bairro="Sul")",
+                                     R"(nota="y")"}));
+    }
+
+    // A sub-form's field named like one of the form's own: each gets its own condition back.
+    void mesmoNomeNoSubformulario()
+    {
+        entra({testutil::json(R"({"main":{"codform":"3","formulario":"casa","tabela":"t_casa"},
+                   "campos":[{"nomecampo":"vizinho","tipocampo":"21","label":"Vizinho"},
+                             {"nomecampo":"nome","tipocampo":"1","label":"Nome"}]})"),
+               testutil::json(R"({"main":{"codform":"4","formulario":"vizinho","tabela":"t_vizinho"},
+                   "campos":[{"nomecampo":"nome","tipocampo":"1","label":"Nome"}]})")});
+        Custom *origem = pesquisa("casa");
+        QVERIFY(origem);
+        Custom *vizinho = origem->findChild<Custom *>();
+        QVERIFY(vizinho);
+        controle<controls::TextInput>(vizinho, "nome")->setText("Rui");
+        controle<controls::TextInput>(origem, "nome")->setText("Ana");
+        const Value anterior = origem->locArrayFiltro(true);
+        QCOMPARE(anterior.size(), 2);
+
+        Custom *form = pesquisa("casa", anterior);
+        QVERIFY(form);
+        QCOMPARE(controle<controls::TextInput>(form, "nome")->text(), QString("Ana"));
+        QCOMPARE(controle<controls::TextInput>(form->findChild<Custom *>(), "nome")->text(), QString("Rui"));
+        QCOMPARE(linhas(form->locArrayFiltro(true)), linhas(anterior));
+    }
+
+    // The parameters of a report: a combo's and a company's conditions carry the shown labels, and a sub-form
+    // takes no part.
+    void modoRelatorio()
+    {
+        entraFicha();
+        m_tela = std::make_unique<QWidget>();
+        auto *form = new Custom(m_tela.get());
+        form->formulario = "ficha";
+        form->relatorio = true;
+        QSignalSpy pronto(form, &Custom::isDoneFiltroRegistro);
+        form->pblFiltrar();
+        m_tela->show();
+        QVERIFY(pronto.wait(2000));
+        QVERIFY(!form->getCampoUI("bairro"));
+        controle<controls::ComboBox>(form, "nivel")->setIndexData(Value("2"));
+        auto *empresa = controle<comum::clientes::Component>(form, "empresa");
+        empresa->setCodEmpresa(7);
+        empresa->setNomeEmpresa("Acme");
+        const Value lista = form->locArrayFiltro(true);
+        QCOMPARE(lista.size(), 2);
+        QCOMPARE(lista[0]["labelvalor"], Value("O;Alto"));
+        QCOMPARE(lista[1]["labelvalor"], Value("O;Acme"));
     }
 
     // Definitions and earlier searches of any shape: gathering and restoring neither crash nor hang, and whatever
