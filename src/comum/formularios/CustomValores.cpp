@@ -146,7 +146,10 @@ void Custom::locLimparCampo(const Campo &campo, const QString &tipo, bool dispat
         t->limpaCampos();
     } else if (auto *c = qobject_cast<controls::ComboBox *>(controle); c && tipo != CP_COLORPICKER) {
         c->limpaCampos();
-        c->setIndex(-1, false); // a cleared combo holds no entry either, so a search never sends the old one
+        // A search field that stays a combo holds no entry either, so a new search never sends the old one; in the
+        // other modes the entry stays for the choices that come back from the server to keep.
+        if (filtro)
+            c->setIndex(-1, false);
     } else if (auto *a = qobject_cast<controls::TextArea *>(controle)) {
         a->setText(QString());
         a->setErrorString(QString());

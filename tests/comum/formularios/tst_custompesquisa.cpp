@@ -630,12 +630,13 @@ private slots:
         controle<controls::TextInput>(origem, "nome")->setText("Ana");
         const Value anterior = origem->locArrayFiltro(true);
         QCOMPARE(anterior.size(), 2);
+        const Value gravada = anterior.deepCopy(); // the restore marks what it put back
 
         Custom *form = pesquisa("casa", anterior);
         QVERIFY(form);
         QCOMPARE(controle<controls::TextInput>(form, "nome")->text(), QString("Ana"));
         QCOMPARE(controle<controls::TextInput>(form->findChild<Custom *>(), "nome")->text(), QString("Rui"));
-        QCOMPARE(linhas(form->locArrayFiltro(true)), linhas(anterior));
+        QCOMPARE(linhas(form->locArrayFiltro(true)), linhas(gravada));
     }
 
     // The parameters of a report: a combo's and a company's conditions carry the shown labels, and a sub-form

@@ -1,5 +1,6 @@
 #include "comum/AMF.h"
 #include "comum/formularios/Custom.h"
+#include "comum/unidade/ComboBox.h"
 #include "comum/clientes/Component.h"
 #include "comum/formularios/FormularioPopView.h"
 #include "comum/formularios/FormulariosView.h"
@@ -66,8 +67,10 @@ private:
 
     void procura(Custom *form, const QString &campo, const QString &texto)
     {
-        // As a person would: once the form has its lists.
+        // As a person would: once the form has its lists (the header's units among them).
         QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        if (form->usarUnidade())
+            QTRY_VERIFY(form->cbxUnidade()->lista().size() > 0);
         auto *edt = qobject_cast<controls::TextInput *>(form->getCampoUI(campo));
         QVERIFY(edt);
         QTRY_VERIFY(edt->isVisibleTo(tela()));
