@@ -1,5 +1,7 @@
 #include "comum/clientes/Atalho.h"
 
+#include "comum/clientes/BotoesAtalho.h"
+#include "comum/usuarios/BotoesAtalho.h"
 #include "controls/Button.h"
 #include "platform/shell/NavigatorApplication.h"
 #include "platform/shell/View.h"
@@ -21,6 +23,21 @@ void abre(const QString &tela, const platform::Value &dados)
     const platform::NavigatorApplication *app = platform::NavigatorApplication::current();
     if (app && app->navigator())
         static_cast<void>(app->navigator()->pushView(tela, dados));
+}
+
+QWidget *grupo(const QString &formulario, const platform::Value &registro, QWidget *parent)
+{
+    if (formulario == QLatin1String("empresas")) {
+        auto *g = new BotoesAtalho(parent);
+        g->oItem = registro;
+        return g;
+    }
+    if (formulario == QLatin1String("clientes")) {
+        auto *g = new usuarios::BotoesAtalho(parent);
+        g->oItem = registro[u"dadoscustom"];
+        return g;
+    }
+    return nullptr;
 }
 
 } // namespace comum::clientes::atalho

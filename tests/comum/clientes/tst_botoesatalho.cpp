@@ -142,6 +142,36 @@ private slots:
             "currentState": "browse", "title": "Visualizando um Registro", "oItem": )") + RegistroEmpresa + "}").constData())));
     }
 
+    // The form screen shows a viewed customer record with its group: the company group with the whole record, the
+    // user group with the field values, none for another form.
+    void formScreenShowsTheGroup_data()
+    {
+        QTest::addColumn<QString>("formulario");
+        QTest::addColumn<QString>("grupo"); // empty: none
+        QTest::newRow("company") << "empresas" << "comum::clientes::BotoesAtalho";
+        QTest::newRow("customer user") << "clientes" << "comum::usuarios::BotoesAtalho";
+        QTest::newRow("another form") << "contatos" << "";
+    }
+    void formScreenShowsTheGroup()
+    {
+        QFETCH(QString, formulario);
+        QFETCH(QString, grupo);
+        const Value registro = json(R"({"dadoscustom": {"codempresa": "205", "codcliente": "305"}})");
+        QVERIFY(nav()->pushView("FormularioPopView", Value::record({{"formulario", formulario}, {"currentState", "browse"},
+                                                                    {"oItem", registro}})));
+        QWidget *caixa = app().activeView()->findChild<QWidget *>("boxBotoesAtalho");
+        QTRY_COMPARE(caixa->isVisibleTo(app().activeView()), !grupo.isEmpty());
+        auto *empresa = caixa->findChild<comum::clientes::BotoesAtalho *>();
+        auto *usuario = caixa->findChild<comum::usuarios::BotoesAtalho *>();
+        QCOMPARE(empresa != nullptr, grupo == QLatin1String("comum::clientes::BotoesAtalho"));
+        QCOMPARE(usuario != nullptr, grupo == QLatin1String("comum::usuarios::BotoesAtalho"));
+        if (empresa)
+            QCOMPARE(canonicalJson(empresa->oItem), canonicalJson(registro));
+        if (usuario)
+            QCOMPARE(canonicalJson(usuario->oItem), canonicalJson(registro["dadoscustom"]));
+        QVERIFY(QTest::qWaitFor([] { return comum::AMF::emAndamento() == 0; }));
+    }
+
     // The user group's history hands over the user's record itself.
     void userHistory()
     {
