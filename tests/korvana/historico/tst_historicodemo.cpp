@@ -1,0 +1,139 @@
+#include "comum/AMF.h"
+#include "controls/Button.h"
+#include "historicoteste.h"
+#include "korvana/KorvanaMobile.h"
+#include "korvana/Login.h"
+#include "platform/device/AppLifecycle.h"
+#include "platform/device/Screen.h"
+#include "platform/shell/RecordList.h"
+#include "platform/shell/ViewNavigator.h"
+#include "support/GuiTest.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QtTest/QtTest>
+
+using platform::Value;
+
+// The customer history tried as a new user would, against the standalone local gateway answering from its demo
+// data (as scripts/demo runs it): a company's record opened from its notification, the company's history, one of
+// its events, its users and one user's history with that user's tickets. With KORVANA_SCREENS_DIR set, each step
+// is also written there as a PNG.
+class TestHistoricoDemo : public testutil::GuiTest
+{
+    Q_OBJECT
+
+public:
+    TestHistoricoDemo()
+        : GuiTest(Gateway::DemoProgram)
+    { }
+
+private:
+    platform::ViewNavigator *nav() { return app().navigator(); }
+    QString topo() { return nav()->classNames().constLast(); }
+    template<typename W>
+    W *parte(const char *nome)
+    {
+        return app().activeView()->findChild<W *>(nome);
+    }
+    void foto(const QString &nome) { GuiTest::foto("historico", nome); }
+    bool toca(const char *botao)
+    {
+        auto *b = parte<QAbstractButton>(botao);
+        if (!b || !b->isEnabled())
+            return false;
+        QTest::mouseClick(b, Qt::LeftButton);
+        return historicoteste::quieto();
+    }
+    platform::RecordList *lista(const char *nome = "listHistorico") { return parte<platform::RecordList>(nome); }
+    void volta()
+    {
+        QTest::mouseClick(app().btnVoltar(), Qt::LeftButton);
+        QVERIFY(historicoteste::quieto());
+    }
+
+private slots:
+    void init()
+    {
+        platform::Screen::setMetrics({QSize(1080, 1920), 480});
+        GuiTest::init();
+        app().resize(360, 640);
+        app().show();
+        QVERIFY(qobject_cast<korvana::Login *>(app().activeView()));
+    }
+    void cleanup()
+    {
+        GuiTest::cleanup();
+        platform::Screen::resetMetrics();
+    }
+
+    void walkThroughACompanysHistory()
+    {
+        QVERIFY(entraComContaDemo());
+        QVERIFY(historicoteste::quieto());
+        app().lifecycle()->notifyActivated();
+        QTRY_COMPARE(topo(), QString("ListaNotificacoes"));
+        QVERIFY(historicoteste::quieto());
+
+        // The notification about the Estrela bakery opens its record, with the company's shortcuts below it.
+        auto *notificacoes = parte<platform::RecordList>("lstNotificacoes");
+        int linha = -1;
+        for (int i = 0; i < notificacoes->list().size(); ++i) {
+            if (notificacoes->list()[i]["recurso"].toText() == QLatin1String("k"))
+                linha = i;
+        }
+        QVERIFY(linha >= 0);
+        notificacoes->scrollTo(notificacoes->model()->index(linha, 0));
+        QVERIFY(historicoteste::toca(notificacoes, linha));
+        QTRY_COMPARE(topo(), QString("FormularioPopView"));
+        QVERIFY(historicoteste::quieto());
+        QTRY_VERIFY(parte<QWidget>("boxBotoesAtalho")->isVisible());
+        foto("company");
+
+        // Its history: every list of the company is open to it.
+        QVERIFY(toca("btnHistorico"));
+        QTRY_COMPARE(topo(), QString("HistoricoView"));
+        QVERIFY(historicoteste::quieto());
+        for (const char *botao : {"btnUsuariosCliente", "btnHelpDesk", "btnSolicitacao", "btnTelefonico", "btnTarefa",
+                                  "btnEventos", "btnHoras", "btnFormularios"})
+            QVERIFY2(parte<QAbstractButton>(botao)->isEnabled(), botao);
+        QCOMPARE(parte<QLabel>("lblCliente")->text(), QString("Padaria Estrela Ltda."));
+        foto("history");
+
+        // An event of its history, in its detail.
+        QVERIFY(toca("btnEventos"));
+        QTRY_COMPARE(topo(), QString("eventos.Historico"));
+        QCOMPARE(lista("listEventos")->count(), 3);
+        foto("events");
+        QVERIFY(historicoteste::toca(lista("listEventos"), 0));
+        QTRY_COMPARE(topo(), QString("EventosDetalhes"));
+        QCOMPARE(parte<QLabel>("lblOperador")->text(), QString("Ana"));
+        QVERIFY(!parte<QLabel>("lblData")->text().isEmpty());
+        foto("event");
+        volta();
+        volta();
+
+        // Its users, and the history of one of them with her own tickets.
+        QTRY_COMPARE(topo(), QString("HistoricoView"));
+        QVERIFY(historicoteste::quieto());
+        QVERIFY(toca("btnUsuariosCliente"));
+        QTRY_COMPARE(topo(), QString("historico.Usuarios"));
+        QCOMPARE(lista("listConsulta")->count(), 2);
+        QCOMPARE(lista("listConsulta")->list()[0]["nomecompleto"], Value("Carla Menezes"));
+        foto("users");
+        QVERIFY(historicoteste::toca(lista("listConsulta"), 0));
+        QTRY_COMPARE(topo(), QString("HistoricoView"));
+        QVERIFY(historicoteste::quieto());
+        QCOMPARE(parte<QLabel>("lblCliente")->text(), QString("Carla Menezes"));
+        QVERIFY(parte<QAbstractButton>("btnUsuario")->isEnabled());
+        QVERIFY(!parte<QAbstractButton>("btnUsuariosCliente")->isVisible());
+        foto("user-history");
+        QVERIFY(toca("btnHelpDesk"));
+        QTRY_COMPARE(topo(), QString("helpdesk.Historico"));
+        QCOMPARE(lista()->count(), 2);
+        foto("user-tickets");
+    }
+};
+
+QTEST_MAIN(TestHistoricoDemo)
+#include "tst_historicodemo.moc"
