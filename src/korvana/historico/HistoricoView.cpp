@@ -87,6 +87,9 @@ HistoricoView::HistoricoView(QWidget *parent)
         m_layout->addWidget(w);
     m_layout->addStretch(1);
     btnUsuariosCliente->hide();
+    // The section buttons answer every tap: each one opens or closes.
+    for (controls::Button *secao : {btnUsuario, btnCliente, btnHoras})
+        secao->setMinIntervalClick(0);
 
     connect(btnUsuario, &QAbstractButton::clicked, this, [this] { alternaSecao(m_vUsuario, m_customUsuario); });
     connect(btnCliente, &QAbstractButton::clicked, this, [this] { alternaSecao(m_vCliente, m_customCliente); });

@@ -128,6 +128,11 @@ private slots:
         QVERIFY(parte<QAbstractButton>("btnUsuario")->isEnabled());
         QVERIFY(!parte<QAbstractButton>("btnUsuariosCliente")->isVisible());
         foto("user-history");
+        QVERIFY(toca("btnUsuario"));
+        QTRY_VERIFY(parte<QWidget>("vUsuario")->isVisible());
+        foto("user-record");
+        QVERIFY(toca("btnUsuario"));
+        QVERIFY(!parte<QWidget>("vUsuario")->isVisible());
         QVERIFY(toca("btnHelpDesk"));
         QTRY_COMPARE(topo(), QString("helpdesk.Historico"));
         QCOMPARE(lista()->count(), 2);
