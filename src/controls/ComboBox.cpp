@@ -378,6 +378,9 @@ void ComboBox::userTyped()
     if (m_filterMode)
         pblLimpaSelecao();
     const QString typed = text();
+    // What the user types replaces a structured value restored from a saved search.
+    if (m_filterMode && !typed.isEmpty())
+        m_oItemFiltro = Value::null();
     const bool edited = typed != m_textBefore;
     m_textBefore = typed;
     m_pendingText = typed;
@@ -581,6 +584,8 @@ void ComboBox::limpaCampos()
     showText(QString());
     applyFilter(QString());
     setErrorString(QString());
+    // A cleared field holds no structured value that it no longer shows.
+    m_oItemFiltro = Value::null();
     pblLimpaSelecao();
 }
 

@@ -36,8 +36,9 @@ namespace controls {
 // keys with the list closed, the highlighted row taken on Enter or on closing) and the selections setIndex() and
 // setIndexData() make when asked to; valueCommit() every change of the selection or of the text.
 //
-// As a search control it is a typed field (oItemFiltro, mostrarFiltro(), pblAtribuirItemFiltro()); clearing its
-// selection and repainting do nothing. It keeps the list of dependent fields.
+// As a search control it is a typed field (oItemFiltro, mostrarFiltro(), pblAtribuirItemFiltro()): in filter mode
+// a text the user types replaces a structured value restored into it; clearing its selection and repainting do
+// nothing. It keeps the list of dependent fields.
 class ComboBox : public QWidget,
                  public skins::SkinnableComponent,
                  public skins::SkinPartProvider,
@@ -126,7 +127,7 @@ public:
     bool filterMode() const { return m_filterMode; }
     platform::Value oItemFiltro() const override { return m_oItemFiltro; }
     void pblAtribuirItemFiltro(const platform::Value &entry) override;
-    // Empties the text and shows every entry again; the selection stays.
+    // Empties the text and the structured filter value and shows every entry again; the selection stays.
     void limpaCampos();
     // As limpaCampos(), then the entry whose data is "" (or 0) is selected, if any.
     void pblLimpaCampos();

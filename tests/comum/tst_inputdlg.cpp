@@ -8,6 +8,7 @@
 #include "controls/TextArea.h"
 #include "controls/TextInput.h"
 #include "platform/shell/Opacity.h"
+#include "support/DeviceZone.h"
 #include "support/ScreenFixture.h"
 #include "support/ValueTestUtils.h"
 
@@ -331,6 +332,9 @@ private slots:
         QFETCH(QByteArray, opcoes);
         QFETCH(bool, comColaborador);
         QFETCH(QString, forma);
+        // The date fields show an instant in the profile's zone (UTC here) and read a typed date as the device's
+        // midnight; the two agree only when the device is in the profile's zone.
+        const testutil::DeviceZone zona("UTC");
         testutil::ScreenFixture fixture;
         Value op = json(opcoes.constData());
         const qint64 inicio = meiaNoite(2025, 5, 1);

@@ -412,6 +412,24 @@ private slots:
         QVERIFY(!combo.pblAdicionarCampoDependente("cidade"));
     }
 
+    // In a search, what the user types replaces a structured value restored into the field; clearing drops it too.
+    void aTypedTextReplacesARestoredStructuredValue()
+    {
+        Tela tela;
+        QVERIFY(tela.show());
+        tela.combo->mostrarFiltro();
+        const Value item = Value::record({{"operacao", "contem"}, {"itens", Value::list({"a"})}});
+        tela.combo->pblAtribuirItemFiltro(Value::record({{"valor", item}}));
+        tela.type("R");
+        QVERIFY(tela.combo->oItemFiltro().isNull());
+        tela.type("io");
+        QCOMPARE(tela.combo->text(), QString("Rio"));
+
+        tela.combo->pblAtribuirItemFiltro(Value::record({{"valor", item}}));
+        tela.combo->limpaCampos();
+        QVERIFY(tela.combo->oItemFiltro().isNull());
+    }
+
     void aTextSetBeforeTheLookArrivesIsShownByIt()
     {
         ComboBox combo;

@@ -166,6 +166,26 @@ public:
     };
     const std::vector<Campo> &campos() const { return m_campos; }
 
+    // --- Search conditions and restoring a search ---
+    // The search conditions of the form as it stands (a list of CondicaoCampo records): one per filled search
+    // field in field order (a sub-form's and an embedded form's at their field's place), then the unit condition,
+    // then the linked co-worker condition; an empty list when nothing is filled. `somenteEscolhidos` reads check
+    // lists as chosen (the form screen's search); `expandirSoEscolhidos` expands a check list of a server source
+    // that returns all only when something is chosen in it. Reads the controls and changes nothing (in report mode
+    // it also runs the fields' checks).
+    platform::Value locArrayFiltro(bool somenteEscolhidos = false, bool expandirSoEscolhidos = false);
+    // Puts the condition list of an earlier search back into the controls: kept in oItemFiltro, restored at once
+    // when the form is built, and again by every later start of the search mode.
+    void pblRestaurarPesquisa(const platform::Value &condicoes);
+    // Restores oItemFiltro into the controls (nothing when it is unset); the search mode's start calls it.
+    void locMostrarDadosItemFiltro();
+    // The earlier-search condition of a field of this form: the condition itself with `inteira`, else a pair
+    // {valor, label (the condition's labelvalor, or "")}; null when the list holds none.
+    platform::Value locGetItemFiltro(const platform::Value &condicoes, const QString &nomecampo,
+                                     bool inteira = false) const;
+    // The result of the fields' checks of the last gathering in report mode.
+    bool validouCampos = true;
+
 private:
     friend class MontadorFormulario;
 
@@ -188,6 +208,14 @@ private:
     void preencheCampo(const Campo &campo, const platform::Value &bruto, const QString &valor);
     void focaCampoFocus();
     const Campo *campoPorNome(const QString &nome) const;
+    // Search conditions and restoring a search (CustomPesquisa.cpp).
+    platform::Value camposDaPesquisa() const;
+    QWidget *controleDoCampo(const QString &nome) const;
+    QString tipoNaPesquisa(const platform::Value &campo) const;
+    void locPrepararUnidadePesquisa();
+    void locPadraoPesquisa(const Campo &campo, const QString &tipo, const QString &padrao);
+    void locRestaurarCampo(const platform::Value &campo, QWidget *controle, const QString &tipo,
+                           const platform::Value &condicao);
 
     QString m_estado = QStringLiteral("browse");
     QString m_codgrupoacesso;

@@ -554,26 +554,6 @@ void Custom::preencheCampo(const Campo &campo, const Value &bruto, const QString
     }
 }
 
-// --- Search mode start (the conditions themselves come with the search) ---
-
-void Custom::pblFiltroRegistro()
-{
-    if (!bCriado)
-        return;
-    pblLimpaCampos();
-    if (m_selColaboradorVinculado && !visualizarDadosTodosColaboradores(customForm)) {
-        // Someone who may not see every co-worker's records chooses between nobody and themself only.
-        m_selColaboradorVinculado->clColaborador()->colaboradores = Value::list(
-            {Value::record({{QStringLiteral("codusuario"), Utils::CodUsuarioLogado()},
-                            {QStringLiteral("apelido"), Utils::ApelidoUsuarioLogado()}}),
-             Value::record({{QStringLiteral("codusuario"), 0},
-                            {QStringLiteral("apelido"), language::lg(8248)},
-                            {QStringLiteral("enabled"), 1}})});
-    }
-    focaCampoFocus();
-    emit isDoneFiltroRegistro();
-}
-
 void Custom::focaCampoFocus()
 {
     if (cCampoFocus && bSetarFoco && !bCustomFilho)
