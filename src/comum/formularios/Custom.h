@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -186,6 +187,29 @@ public:
     // The result of the fields' checks of the last gathering in report mode.
     bool validouCampos = true;
 
+    // --- Saving and validation (CustomGravacao.cpp) ---
+    // Save settings, set by the host before it saves.
+    bool bRetornaFormulario = false;
+    bool bMostrarRegistroAtualizado = false;
+    bool bRetornaCamposGravarDados = false; // collect and validate only: nothing is sent
+    QString sCamposRetorno;
+    QString sOrdemRetorno;
+    // The conditions of the last collection, and what the last save returned.
+    platform::Value aArrayCampos = platform::Value::list();
+    platform::Value aRepositorioRetorno = platform::Value::null();
+    // Collects, validates and saves the record: a new one with custom.setCustom, an edited one with
+    // custom.updateCustomNovo, or with the service the extra record names; the extra record's members travel with
+    // the request. A save started while another of this form waits for its reply is ignored.
+    void pblGravarDados(const platform::Value &extra = platform::Value());
+    // Runs the collection only to validate; true when every checked control passed.
+    bool pblValidarDados();
+    void pblVerificarValidator(const QString &nomecampo, bool refresh = false);
+    platform::Value pblRetornaArrayNovoRegistro(const QStringList &nomes) const;
+    // A save of this form waits for the server.
+    bool gravando() const { return m_gravando; }
+    // What a field's check reads of a nested form: "1" while one of its fields holds a value, else "".
+    static platform::Value leituraAninhado(const QWidget *formulario);
+
 private:
     friend class MontadorFormulario;
 
@@ -234,6 +258,20 @@ private:
     QVBoxLayout *m_mainLayout;
     colaboradores::Seleciona *m_selColaboradorVinculado = nullptr;
     QWidget *m_btnDesvincular = nullptr;
+
+    // Saving and validation (CustomGravacao.cpp).
+    struct Coleta
+    {
+        bool ok = false; // false: stop (no right, a failed check)
+        platform::Value campos; // the conditions; null in validate-only mode
+    };
+    Coleta locGetCamposGravar(bool somenteValidar, platform::Value *telefones);
+    void locGravarDados(const platform::Value &extra, bool somenteValidar);
+    void gravarDados(platform::Value pedido, const platform::Value &extra, const platform::Value &telefones);
+    void lisGravarDados(const platform::Value &resposta);
+    void locDesabilitarValidators();
+    void locVerificarValidator(const platform::Value &campo, QWidget *controle, bool refresh);
+    bool m_gravando = false;
 
     std::vector<Campo> m_campos;
     QHash<QString, QPointer<QWidget>> m_registro; // the elements this form built, by name (first wins)

@@ -9,7 +9,6 @@
 #include "comum/Utils.h"
 #include "comum/formularios/Custom.h"
 #include "comum/formularios/Escolhas.h"
-#include "comum/formularios/SeletorProvisorio.h"
 #include "comum/language.h"
 #include "comum/telefone/Component.h"
 #include "comum/usuarios/Component.h"
@@ -22,6 +21,7 @@
 #include "skins/SkinnableComponent.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QLayout>
 #include <QVBoxLayout>
 
@@ -90,7 +90,7 @@ void Custom::locSetCodGrupoAcesso()
             }
         } else if (metodo == QLatin1String("editaRegistro")) {
             const Value unidade = oItem[u"codunidade"];
-            if (definicao::preenchido(unidade) && unidade.toNumber() == 0)
+            if (definicao::unidadeInformada(unidade) && unidade.toNumber() == 0)
                 grupo += QStringLiteral("_su");
         }
     }
@@ -162,8 +162,6 @@ void Custom::locAtualizarCampoReadOnly(const Value &campo, const QString &tipo, 
         editavelEmpresa(empresa, e);
     else if (auto *usuario = qobject_cast<usuarios::Component *>(controle))
         editavelUsuario(usuario, e);
-    else if (auto *provisorio = qobject_cast<SeletorProvisorio *>(controle))
-        provisorio->setEditable(e);
 
     if (flag(campo[u"notbrowse"])) {
         QWidget *grupo = controle->parentWidget();
@@ -176,7 +174,7 @@ void Custom::setCampoReadOnly(const QString &nomecampo, bool permitir)
 {
     const Value campo = getCampo(customForm[u"codform"], nomecampo);
     const Campo *construido = campoPorNome(nomecampo);
-    QWidget *controle = getCampoUI(nomecampo);
+    QWidget *controle = construido && construido->controle ? construido->controle.data() : getCampoUI(nomecampo);
     if (!campo.isRecord() || !controle)
         return;
     locAtualizarCampoReadOnly(campo, construido ? definicao::tipoCampo(construido->def) : definicao::tipoCampo(campo),
@@ -187,12 +185,13 @@ void Custom::pblAtualizarCampoReadOnly(bool permitir)
 {
     if (!dataProvider.isList())
         return;
-    for (const Value &campo : dataProvider.items()) {
-        const QString tipo = definicao::tipoCampo(campo);
-        if (tipo == QLatin1String("0") || tipo.isEmpty())
+    // The fields this form built: a field it passed over has no control here, even where a nested form has one
+    // of the same name.
+    for (const Campo &campo : m_campos) {
+        const QString tipo = definicao::tipoCampo(campo.def);
+        if (tipo == QLatin1String("0") || tipo.isEmpty() || !campo.controle)
             continue;
-        if (QWidget *controle = getCampoUI(campo[u"nomecampo"].toText()))
-            locAtualizarCampoReadOnly(campo, tipo, controle, permitir);
+        locAtualizarCampoReadOnly(campo.def, tipo, campo.controle, permitir);
     }
 }
 
@@ -204,8 +203,12 @@ void Custom::locChangeUnidade()
     m_campos.clear();
     m_registro.clear();
     while (QLayoutItem *item = m_mainLayout->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        // Out of the field area at once, so no lookup by name finds an old control while the new ones are built.
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
             w->deleteLater();
+        }
         delete item;
     }
     cCampoFocus = nullptr;
@@ -244,8 +247,12 @@ void Custom::locUsarColaboradorVinculado()
     layoutCaixa->addWidget(desvincular);
     m_btnDesvincular = desvincular;
     connect(desvincular, &QAbstractButton::clicked, this, [this] {
+        // The answer may come after the form has gone with its screen.
         MessageDlg::confirmacao(language::lg(8366) + QStringLiteral(": ") + language::lg(8248) + QStringLiteral("?"),
-                                [this](const Value &) { locDesvincularColaborador(); });
+                                [form = QPointer<Custom>(this)](const Value &) {
+                                    if (form)
+                                        form->locDesvincularColaborador();
+                                });
     });
     layoutExterno->addWidget(caixa);
     m_boxCabecalho->layout()->addWidget(externo);
@@ -254,6 +261,12 @@ void Custom::locUsarColaboradorVinculado()
     if (metodo == QLatin1String("filtroRegistro")) {
         m_selColaboradorVinculado->setFixedWidth(100);
         m_selColaboradorVinculado->usarFiltroCheckList = true;
+        if (!flag(customForm[u"visualizarDadosTodosColaboradores"])) {
+            // Someone who sees only their own records picks among them and nobody, with no "any of / none of".
+            m_selColaboradorVinculado->visibleRadioButtonOU = false;
+            m_selColaboradorVinculado->visibleRadioButtonE = false;
+            m_selColaboradorVinculado->visibleRadioButtonD = false;
+        }
         desvincular->hide();
     }
     m_selColaboradorVinculado->pblMostraComponente();

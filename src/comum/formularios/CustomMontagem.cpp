@@ -9,7 +9,7 @@
 #include "comum/clientes/Component.h"
 #include "comum/formularios/Custom.h"
 #include "comum/formularios/Escolhas.h"
-#include "comum/formularios/SeletorProvisorio.h"
+#include "comum/formularios/Component.h"
 #include "comum/colaboradores/ComboBoxGrupo.h"
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/unidade/ComboBox.h"
@@ -123,6 +123,8 @@ bool temMembro(const QObject *o, const char *nome)
 // their filter value, which outside search is the chosen entry (or the chosen entries).
 validators::Validator::Leitura leituraPropria(QWidget *controle)
 {
+    if (qobject_cast<Custom *>(controle))
+        return &Custom::leituraAninhado;
     if (qobject_cast<clientes::Component *>(controle)) {
         return [](const QWidget *w) {
             const auto *empresa = qobject_cast<const clientes::Component *>(w);
@@ -199,6 +201,9 @@ void Custom::locMontaEstrutura(bool remontagem)
 
     locSetCodGrupoAcesso();
     m_validaForm = std::make_unique<validators::ValidaForm>();
+    // The validators of an earlier build checked controls that a rebuild has taken away.
+    for (const QPointer<validators::Validator> &antigo : std::as_const(m_validators))
+        delete antigo.data();
     m_validators.clear();
     m_campos.clear();
     m_registro.clear();
@@ -484,7 +489,7 @@ void Custom::locMontaEstrutura(bool remontagem)
         } else if (tipo == CP_USUARIO) {
             controle = new usuarios::Component;
         } else if (tipo == CP_FORMULARIO) {
-            controle = new SeletorProvisorio;
+            controle = Component::doCampo(campo, this);
         } else if (tipo == CP_CUSTOM || tipo == CP_CUSTOM_INCORPORADO) {
             auto *filho = new Custom;
             filho->bCustomFilho = true;
@@ -660,8 +665,7 @@ void Custom::locMontaEstrutura(bool remontagem)
                 }
             } else if (novoOuEdicao && campo[u"validator"].toText() != QLatin1String("0")
                        && !campo[u"validator"].toText().isEmpty()
-                       && !(tipo == CP_PASSWORD && metodo == QLatin1String("editaRegistro"))
-                       && !(propriedades & PR_CAMPO_INVISIVEL)) {
+                       && !(tipo == CP_PASSWORD && metodo == QLatin1String("editaRegistro")) && visivel) {
                 const QString codigo = campo[u"validator"].toText();
                 const bool requerido = campo[u"required"].toText() == QLatin1String("1");
                 if (codigo == VL_STRING)
@@ -718,10 +722,12 @@ void Custom::locMontaEstrutura(bool remontagem)
                 continue;
             ligados << evento;
             const QMetaObject *meta = elemento->metaObject();
+            // A tap is "click" in a definition and "clicked" on a button here.
+            const QString sinal = evento == QLatin1String("click") ? QStringLiteral("clicked") : evento;
             int indice = -1;
             for (int i = 0; i < meta->methodCount() && indice < 0; ++i) {
                 const QMetaMethod m = meta->method(i);
-                if (m.methodType() == QMetaMethod::Signal && QString::fromLatin1(m.name()) == evento)
+                if (m.methodType() == QMetaMethod::Signal && QString::fromLatin1(m.name()) == sinal)
                     indice = i;
             }
             if (indice < 0)

@@ -11,7 +11,7 @@
 #include "comum/colaboradores/FiltroCheckListOperador.h"
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/formularios/Custom.h"
-#include "comum/formularios/SeletorProvisorio.h"
+#include "comum/formularios/Component.h"
 #include "comum/language.h"
 #include "comum/unidade/ComboBox.h"
 #include "comum/usuarios/Component.h"
@@ -429,8 +429,8 @@ Value Custom::locArrayFiltro(bool somenteEscolhidos, bool expandirSoEscolhidos)
             };
             if (!texto.isEmpty() && texto != QLatin1String(";") && !(semDia(inicio) && semDia(fim)))
                 valor = Value(texto);
-        } else if (auto *sel = qobject_cast<SeletorProvisorio *>(controle)) {
-            const Value codigo = sel->codigo();
+        } else if (auto *sel = qobject_cast<Component *>(controle)) {
+            const Value codigo = sel->codRegistro();
             if (!vazio(codigo) && codigo.toNumber() != -1)
                 valor = codigo;
         }
@@ -664,8 +664,8 @@ void Custom::locRestaurarCampo(const Value &def, QWidget *controle, const QStrin
             par->setValue(itens);
         }
     } else if (tipo == CP_FORMULARIO) {
-        if (auto *sel = qobject_cast<SeletorProvisorio *>(controle))
-            sel->setCodigo(Value(Value(valor).toInt()));
+        if (auto *sel = qobject_cast<Component *>(controle))
+            sel->setValue(Value(Value(valor).toInt()));
     }
 }
 

@@ -10,7 +10,7 @@
 #include "comum/colaboradores/FiltroCheckListOperador.h"
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/formularios/Escolhas.h"
-#include "comum/formularios/SeletorProvisorio.h"
+#include "comum/formularios/Component.h"
 #include "comum/language.h"
 #include "comum/telefone/Component.h"
 #include "comum/unidade/ComboBox.h"
@@ -70,22 +70,6 @@ bool dataVazia(const Value &valor)
     return !preenchido(valor) || valor.toText().left(10) == QLatin1String("0000-00-00");
 }
 
-// A value worth storing in the form data: set and not empty, 0 or false (the text "0" is stored).
-bool guardavel(const Value &valor)
-{
-    if (valor.isNullish())
-        return false;
-    if (valor.isText())
-        return !valor.textValue().isEmpty();
-    if (valor.isBool())
-        return valor.boolValue();
-    if (valor.isNumber())
-        return valor.toNumber() != 0;
-    if (valor.isList())
-        return !valor.isEmptyList();
-    return true;
-}
-
 // The kinds whose default and record value are put in the same way: a radio list, a month-year input, a star list.
 bool valorDireto(QWidget *controle, const QString &valor)
 {
@@ -122,6 +106,8 @@ void Custom::pblLimpaCampos(bool dispatchChange)
 {
     if (!bCriado)
         return;
+    if (m_usarUnidade)
+        m_cbxUnidade->pblMostraComponente();
     if (m_selColaboradorVinculado && m_selColaboradorVinculado->usarFiltroCheckList)
         m_selColaboradorVinculado->pblLimpaCampos();
     m_canvasGlass->verticalScrollBar()->setValue(0);
@@ -153,6 +139,8 @@ void Custom::locLimparCampo(const Campo &campo, const QString &tipo, bool dispat
     if (!controle)
         return;
     const bool filtro = campo.filtro;
+    const bool disparar =
+        dispatchChange || (filtro && (bits(campo.def[u"propriedades"]) & PR_DISPATCH_CHANGE_AO_LIMPAR_CAMPO_METODO_FILTRO));
     if (auto *t = qobject_cast<controls::TextInput *>(controle)) {
         t->limpaCampos();
     } else if (auto *c = qobject_cast<controls::ComboBox *>(controle); c && tipo != CP_COLORPICKER) {
@@ -189,8 +177,8 @@ void Custom::locLimparCampo(const Campo &campo, const QString &tipo, bool dispat
         empresa->limpaCampos();
     } else if (auto *usuario = qobject_cast<usuarios::Component *>(controle)) {
         usuario->limpaCampos();
-    } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
-        s->pblLimpaCampos();
+    } else if (auto *s = qobject_cast<Component *>(controle)) {
+        s->limpaCampos();
     } else if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle)) {
         s->pblLimpaCampos();
         // A cleared co-worker field forgets its code too, so it never sends the old one.
@@ -201,12 +189,11 @@ void Custom::locLimparCampo(const Campo &campo, const QString &tipo, bool dispat
         g->setCodgrupo(-1);
         g->pblMostraComponente();
     } else if (auto *filho = qobject_cast<Custom *>(controle)) {
-        filho->pblLimpaCampos(dispatchChange);
+        filho->pblLimpaCampos(disparar);
     } else if (auto *estrelas = qobject_cast<controls::StarList *>(controle); estrelas && filtro) {
         estrelas->limpaCampos();
     }
-    if (dispatchChange
-        || (filtro && (bits(campo.def[u"propriedades"]) & PR_DISPATCH_CHANGE_AO_LIMPAR_CAMPO_METODO_FILTRO)))
+    if (disparar)
         disparaChange(controle);
 }
 
@@ -269,8 +256,8 @@ void Custom::locAtribuirValorDefaultCampo(const Campo &campo, const QString &tip
             s->setColaborador(valor == QLatin1String("{CodUsuarioLogado}") ? Utils::CodUsuarioLogado().toInt()
                                                                             : Value(valor).toInt());
     } else if (tipo == CP_FORMULARIO) {
-        if (auto *s = qobject_cast<SeletorProvisorio *>(controle))
-            s->setCodigo(Value(valor));
+        if (auto *s = qobject_cast<Component *>(controle))
+            s->setValue(Value(valor));
     }
     controle->setProperty("errorString", QString());
     disparaChange(controle);
@@ -303,6 +290,7 @@ void Custom::pblNovoRegistro()
         m_cbxUnidade->usarFiltroCheckList = false;
         m_cbxUnidade->setCodunidade(-1);
         m_cbxUnidade->pblMostraComponente();
+        m_cbxUnidade->show();
         m_boxCabecalho->show();
     }
     if (m_selColaboradorVinculado) {
@@ -346,6 +334,12 @@ void Custom::pblNovoRegistro()
                 Value copia = oItem.deepCopy();
                 if (!chave.isEmpty())
                     copia.remove(chave);
+                // A save that created the embedded record tells its key: the embedded form's key field takes it.
+                const Value lancado = copia[u"setCodLancaResult"][u"formulariosincorporados"][filho->formulario];
+                const QString chaveFilho =
+                    getCustomForm(Value(), filho->formulario, QStringLiteral("campochave")).toText();
+                if (lancado.isRecord() && lancado.has(u"valorchave") && !chaveFilho.isEmpty())
+                    copia.set(chaveFilho, lancado[u"valorchave"]);
                 copia.remove(QStringLiteral("setCodLancaResult"));
                 filho->oItem = copia;
                 filho->metodo = metodo;
@@ -384,7 +378,7 @@ void Custom::pblEditaRegistro()
     if (oItem.has(u"telefone"))
         oItemTelefone = oItem[u"telefone"];
     const Value unidade = oItem[u"codunidade"];
-    if (m_usarUnidade && preenchido(unidade) && !(unidade.isNumber() && unidade.toNumber() == 0)) {
+    if (m_usarUnidade && definicao::unidadeInformada(unidade)) {
         const qint64 permissoes = Utils::userLogged()[u"permissoes"].toInt();
         m_cbxUnidade->mostrarTodasUnidades =
             (formulario == QLatin1String("clientes") || formulario == QLatin1String("empresas"))
@@ -394,6 +388,7 @@ void Custom::pblEditaRegistro()
         m_cbxUnidade->usarCodUnidadeZero = unidade.toNumber() == 0;
         m_cbxUnidade->setCodunidade(unidade.toInt());
         m_cbxUnidade->pblMostraComponente();
+        m_cbxUnidade->show();
         m_boxCabecalho->show();
     }
     if (m_selColaboradorVinculado) {
@@ -408,10 +403,7 @@ void Custom::pblEditaRegistro()
             m_selColaboradorVinculado->setColaborador(vinculado.toInt());
         }
     }
-    for (const QPointer<validators::Validator> &v : std::as_const(m_validators)) {
-        if (v)
-            v->enabled = false;
-    }
+    locDesabilitarValidators();
     for (const Campo &campo : m_campos) {
         if (!campo.controle)
             continue;
@@ -426,14 +418,8 @@ void Custom::pblEditaRegistro()
         if (preenchido(def[u"valor"]))
             valor = def[u"valor"].toText();
         preencheCampo(campo, bruto, valor);
-        if (def[u"validator"].toText() != QLatin1String("0")) {
-            for (const QPointer<validators::Validator> &v : std::as_const(m_validators)) {
-                if (v && v->nomecampo == nome) {
-                    v->enabled = true;
-                    v->validate();
-                }
-            }
-        }
+        if (def[u"validator"].toText() != QLatin1String("0"))
+            locVerificarValidator(def, campo.controle, false);
         if (bits(def[u"propriedades"]) & PR_CAMPO_INVISIVEL_SE_NAO_TIVER_VALOR) {
             const bool mostra = !valor.isEmpty()
                                 && !definicao::regraGrupo(def[u"permissaovisibility"], def[u"permissaovisibilitynot"],
@@ -514,15 +500,8 @@ void Custom::preencheCampo(const Campo &campo, const Value &bruto, const QString
             f->pblMostraComponente();
         }
     } else if (tipo == CP_FORMULARIO) {
-        if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
-            if (bruto.isRecord()) {
-                s->setCodigo(bruto[u"valor"]);
-                s->setNome(bruto[u"valorescombo"].toText());
-                s->atributos = bruto[u"atributos"];
-            } else {
-                s->setCodigo(bruto);
-            }
-        }
+        if (auto *s = qobject_cast<Component *>(controle))
+            s->setValue(bruto);
     } else if (tipo == CP_DATA_DATETIME) {
         if (auto *d = qobject_cast<controls::DateInput *>(controle)) {
             if (dataVazia(Value(valor)))
@@ -588,8 +567,8 @@ void Custom::setCampoValor(const QString &nomecampo, const Value &valor, bool fo
         empresa->setCodEmpresa(valor.toInt());
     } else if (auto *usuario = qobject_cast<usuarios::Component *>(controle)) {
         usuario->codCliente = valor.toInt();
-    } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
-        s->setCodigo(valor);
+    } else if (auto *s = qobject_cast<Component *>(controle)) {
+        s->setValue(valor);
     } else if (auto *s = qobject_cast<colaboradores::Seleciona *>(controle)) {
         s->setColaborador(valor.toInt());
     } else if (auto *g = qobject_cast<colaboradores::ComboBoxGrupo *>(controle)) {
@@ -628,8 +607,8 @@ Value Custom::getDadosFormulario() const
             continue;
         const QString nome = campo.def[u"nomecampo"].toText();
         const QString tipo = tipoEfetivo(campo);
-        // Passwords never leave the form this way.
-        if (tipo == CP_PASSWORD || tipo == CP_PASSWORDCONFIRM)
+        // Passwords never leave the form this way; a colour is no value of the form data.
+        if (tipo == CP_PASSWORD || tipo == CP_PASSWORDCONFIRM || tipo == CP_COLORPICKER)
             continue;
         Value valor;
         if (auto *n = qobject_cast<controls::NumberInput *>(controle)) {
@@ -649,7 +628,7 @@ Value Custom::getDadosFormulario() const
         } else if (auto *f = qobject_cast<controls::FiltroCheckList *>(controle)) {
             if (f->valorComboBD && f->retornarTodos) {
                 valor = Value(f->pblGetResultadoTodos());
-                if (guardavel(Value(f->sResultado())))
+                if (definicao::informado(Value(f->sResultado())))
                     dados.set(nome + QStringLiteral("Selecionado"), f->sResultado());
             } else {
                 valor = Value(f->sResultado());
@@ -679,8 +658,8 @@ Value Custom::getDadosFormulario() const
             valor = Value(empresa->codEmpresa());
         } else if (auto *usuario = qobject_cast<usuarios::Component *>(controle)) {
             valor = Value(usuario->codCliente);
-        } else if (auto *s = qobject_cast<SeletorProvisorio *>(controle)) {
-            valor = s->codigo().toNumber() == -1 ? Value() : s->codigo();
+        } else if (auto *s = qobject_cast<Component *>(controle)) {
+            valor = s->codRegistro().isNullish() ? Value() : s->codRegistro();
         } else if (auto *m = qobject_cast<controls::MonthYearInput *>(controle)) {
             valor = Value(m->getValue());
         } else if (auto *fones = qobject_cast<telefone::Component *>(controle)) {
@@ -692,7 +671,7 @@ Value Custom::getDadosFormulario() const
         } else if (auto *e = qobject_cast<controls::StarList *>(controle)) {
             valor = Value(e->resultado());
         }
-        if (guardavel(valor))
+        if (definicao::informado(valor))
             dados.set(nome, valor);
     }
     if (m_usarUnidade) {

@@ -59,6 +59,26 @@ bool preenchido(const platform::Value &valor)
     return !valor.isNullish() && !valor.toText().isEmpty();
 }
 
+bool informado(const platform::Value &valor)
+{
+    if (valor.isNullish())
+        return false;
+    if (valor.isText())
+        return !valor.textValue().isEmpty();
+    if (valor.isBool())
+        return valor.boolValue();
+    if (valor.isNumber())
+        return valor.toNumber() != 0;
+    if (valor.isList())
+        return !valor.isEmptyList();
+    return true;
+}
+
+bool unidadeInformada(const platform::Value &codunidade)
+{
+    return preenchido(codunidade) && !(codunidade.isNumber() && codunidade.toNumber() == 0);
+}
+
 bool tipoLayout(const QString &tipo)
 {
     static const QStringList tipos{"ctnrH", "ctnrV", "spcr", "tnv", "plt", "vst", "hRule"};

@@ -129,6 +129,13 @@ QStringList lista(const platform::Value &valor);
 bool regraGrupo(const platform::Value &lista, const platform::Value &naoFlag, const QString &grupo);
 // The member is set and is not the empty text.
 bool preenchido(const platform::Value &valor);
+// A value that says something: set and not empty, 0 or false (the text "0" says something); a list that is not
+// empty; any record.
+bool informado(const platform::Value &valor);
+
+// A record's `codunidade` names a unit: set, not the empty text and not the number 0. The text "0" does name one:
+// it is how the server marks a record kept without unit.
+bool unidadeInformada(const platform::Value &codunidade);
 
 // The layout element kinds of `tipo` that are not ordinary fields.
 bool tipoLayout(const QString &tipo);

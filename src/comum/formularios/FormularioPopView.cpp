@@ -2,13 +2,16 @@
 
 #include "comum/Sessao.h"
 #include "comum/clientes/Atalho.h"
+#include "comum/clientes/Component.h"
 #include "comum/formularios/Custom.h"
+#include "comum/formularios/Modulo.h"
 #include "comum/language.h"
 #include "controls/Button.h"
 #include "platform/shell/BusyOverlay.h"
 #include "platform/shell/ViewNavigator.h"
 
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,6 +30,11 @@ Value definicaoDaAplicacao(const QString &formulario)
 void emLayout(QWidget *w, bool sim)
 {
     w->setVisible(sim);
+}
+
+bool modoPesquisa(const QString &estado)
+{
+    return estado == QLatin1String("filtro") || estado == QLatin1String("selecionar");
 }
 
 } // namespace
@@ -197,6 +205,7 @@ Custom *FormularioPopView::secao(const QString &formularioSecao, const QString &
     auto *form = new Custom;
     form->formulario = formularioSecao;
     form->setVisible(aberta);
+    m_secoes << form;
     layout->addWidget(form, 1);
     ouveMontagem(form);
     form->setProperty("cabecalho", QVariant::fromValue<QObject *>(cabecalho));
@@ -231,6 +240,7 @@ void FormularioPopView::mostraFormulario()
     const QString estado = currentState();
     if (estado == QLatin1String("browse")) {
         principal->pblVisualizar();
+        // The shortcut buttons of a customer record go into boxBotoesAtalho.
         const Value dadoscustom = m_oItem[u"dadoscustom"];
         if (m_formulario == QLatin1String("empresas") || m_formulario == QLatin1String("clientes")) {
             const Value integracao = dadoscustom[u"integracao"];
@@ -260,6 +270,11 @@ void FormularioPopView::mostraFormulario()
             form->bSetarFoco = false;
             form->pblFiltrar();
         }
+        restauraPesquisa();
+    } else if (estado == QLatin1String("selecionar")) {
+        // Picking a record is a search whose results hand the tapped row back.
+        principal->pblFiltrar();
+        restauraPesquisa();
     }
 }
 
@@ -281,9 +296,11 @@ void FormularioPopView::ouveMontagem(Custom *form)
             }
         });
     });
-    connect(form, &Custom::isMounted, this, [this] {
+    connect(form, &Custom::isMounted, this, [this, form] {
         QTimer::singleShot(0, this, [this] { m_bi->hide(); });
+        notaCamposDeSelecao(form);
     });
+    connect(form, &Custom::isDoneFiltroRegistro, this, [this, form] { aplicaSelecao(form); });
 }
 
 void FormularioPopView::tocaCabecalho(QAbstractButton *cabecalho)
@@ -315,9 +332,129 @@ void FormularioPopView::tocaCabecalho(QAbstractButton *cabecalho)
 
 void FormularioPopView::locPesquisar()
 {
-    // The search conditions and the results list come with the search itself; until then a search shows
-    // nothing new and leaves the form as it is.
+    if (!modoPesquisa(currentState()) || !m_cFiltro) {
+        m_bi->hide();
+        return;
+    }
+    const Value filtro = m_cFiltro->locArrayFiltro(true);
+    if (filtro.isList() && !filtro.isEmptyList()) {
+        m_filtro = filtro;
+        mostraResultados(filtro);
+    }
     m_bi->hide();
+}
+
+void FormularioPopView::mostraResultados(const Value &filtro)
+{
+    // The results take the place of the form and its buttons for the rest of the screen's life; a second search
+    // cannot come from a hidden form, but a restored one replaces what stands.
+    delete m_modulo;
+    auto *modulo = new Modulo;
+    modulo->setObjectName(QStringLiteral("modulo"));
+    modulo->formulario = m_formulario;
+    modulo->aFiltro = filtro;
+    if (currentState() == QLatin1String("selecionar")) {
+        modulo->metodo = QStringLiteral("selecionar");
+        connect(modulo, &Modulo::selecionar, this, &FormularioPopView::locSelecionado);
+    }
+    m_modulo = modulo;
+    m_vExterno->hide();
+    m_boxBotoes->hide();
+    m_boxBotoes->setFixedHeight(0);
+    m_groupModulo->layout()->addWidget(modulo);
+    m_groupModulo->show();
+}
+
+void FormularioPopView::hideEvent(QHideEvent *event)
+{
+    // Taken off the screen by the navigator: this instance is about to go.
+    if (isRetired())
+        guardaPesquisa();
+    platform::View::hideEvent(event);
+}
+
+void FormularioPopView::guardaPesquisa()
+{
+    Value dados = data();
+    if (!dados.isRecord() || !modoPesquisa(currentState()))
+        return;
+    const bool resultados = !m_modulo.isNull();
+    Value filtro = m_filtro;
+    if (!resultados && m_cFiltro && m_cFiltro->bCriado)
+        filtro = m_cFiltro->locArrayFiltro(true);
+    dados.set(QStringLiteral("filtroGuardado"), filtro.isList() ? filtro : Value::list());
+    dados.set(QStringLiteral("mostrouResultados"), resultados);
+    dados.set(QStringLiteral("secaoFiltro"), m_cFiltro ? m_cFiltro->formulario : m_formulario);
+}
+
+void FormularioPopView::restauraPesquisa()
+{
+    const Value dados = data();
+    const Value guardado = dados[u"filtroGuardado"];
+    if (!guardado.isList() || guardado.isEmptyList())
+        return;
+    // Each form takes back its own conditions from the list.
+    for (const QPointer<Custom> &form : std::as_const(m_secoes)) {
+        if (form)
+            form->pblRestaurarPesquisa(guardado);
+    }
+    const QString secaoFiltro = dados[u"secaoFiltro"].toText();
+    for (const QPointer<QAbstractButton> &cabecalho : std::as_const(m_cabecalhos)) {
+        auto *form = cabecalho ? qobject_cast<Custom *>(cabecalho->property("secao").value<QObject *>()) : nullptr;
+        if (form && form != m_vMainGroupOpened && form->formulario == secaoFiltro) {
+            tocaCabecalho(cabecalho);
+            break;
+        }
+    }
+    if (definicao::flag(dados[u"mostrouResultados"])) {
+        m_filtro = guardado;
+        mostraResultados(guardado);
+    }
+}
+
+void FormularioPopView::notaCamposDeSelecao(Custom *secao)
+{
+    // The company field opens the pick screen itself; the screen notes which field asked before it goes.
+    for (clientes::Component *empresa : secao->findChildren<clientes::Component *>()) {
+        if (empresa->property("notaSelecao").toBool())
+            continue;
+        empresa->setProperty("notaSelecao", true);
+        const QPointer<Custom> form = secao;
+        const QPointer<clientes::Component> campo = empresa;
+        connect(empresa->btnBuscar(), &QAbstractButton::pressed, this, [this, form, campo] {
+            Value dados = data();
+            if (!dados.isRecord() || !form || !campo)
+                return;
+            dados.set(QStringLiteral("campoSelecao"), Value::record({{QStringLiteral("formulario"), form->formulario},
+                                                                     {QStringLiteral("campo"), campo->objectName()}}));
+        });
+    }
+}
+
+void FormularioPopView::aplicaSelecao(Custom *secao)
+{
+    Value dados = data();
+    const Value selecionado = dados[u"selecionado"];
+    const Value pedido = dados[u"campoSelecao"];
+    if (!selecionado.isRecord() || !pedido.isRecord() || pedido[u"formulario"].toText() != secao->formulario)
+        return;
+    dados.remove(u"selecionado");
+    dados.remove(u"campoSelecao");
+    if (auto *empresa = qobject_cast<clientes::Component *>(secao->getCampoUI(pedido[u"campo"].toText())))
+        empresa->setFromItem(selecionado[u"registro"]);
+}
+
+void FormularioPopView::locSelecionado(const Value &registro)
+{
+    platform::ViewNavigator *nav = navigator();
+    if (!nav || nav->activeView() != this || nav->length() < 2)
+        return;
+    // The screen that asked is built anew from its data object when this one goes back.
+    Value quemPediu = nav->dataAt(nav->length() - 2);
+    if (quemPediu.isRecord())
+        quemPediu.set(QStringLiteral("selecionado"), Value::record({{QStringLiteral("formulario"), m_formulario},
+                                                                    {QStringLiteral("registro"), registro}}));
+    nav->popView();
 }
 
 void FormularioPopView::locIntegracao()

@@ -1,9 +1,8 @@
 #include "comum/horas/Hora.h"
 
 #include "comum/clientes/Atalho.h"
+#include "comum/formularios/Modulo.h"
 #include "comum/language.h"
-
-#include <QLabel>
 
 namespace comum::horas {
 
@@ -24,10 +23,12 @@ void Hora::mostrarPop(const Value &recurso, const Value &oCodigoReferencia, cons
     clientes::atalho::abre(QStringLiteral("FormulariosView"), dadosPop(recurso, oCodigoReferencia, oItem));
 }
 
-QWidget *Hora::lista([[maybe_unused]] const Value &aFiltro, QWidget *parent)
+QWidget *Hora::lista(const Value &aFiltro, QWidget *parent)
 {
-    auto *lista = new QLabel(language::lg(90), parent);
+    auto *lista = new formularios::Modulo(parent);
     lista->setObjectName(QStringLiteral("listaHoras"));
+    lista->formulario = QStringLiteral("horas");
+    lista->aFiltro = aFiltro;
     return lista;
 }
 

@@ -1,8 +1,9 @@
 #include "korvana/formularios/ModuloFormularios.h"
 
 #include "comum/formularios/FormularioPopView.h"
+#include "comum/formularios/FormulariosView.h"
+#include "comum/integracao/IntegracaoView.h"
 #include "korvana/Modulo.h"
-#include "korvana/StandInView.h"
 #include "platform/shell/ViewRegistry.h"
 
 namespace korvana::formularios {
@@ -10,8 +11,8 @@ namespace korvana::formularios {
 void registerViews(platform::ViewRegistry &registry)
 {
     registry.registerView<comum::formularios::FormularioPopView>(QStringLiteral("FormularioPopView"));
-    // The screens of a record's linked forms and integration links come with the results lists.
-    StandInView::registerAll(registry, {QStringLiteral("FormulariosView"), QStringLiteral("IntegracaoView")});
+    registry.registerView<comum::formularios::FormulariosView>(QStringLiteral("FormulariosView"));
+    registry.registerView<comum::integracao::IntegracaoView>(QStringLiteral("IntegracaoView"));
 }
 
 const Modulo &modulo()

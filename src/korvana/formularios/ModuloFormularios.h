@@ -12,7 +12,7 @@ namespace korvana::formularios {
 
 // The company-defined forms that the customer tiles open: customer companies and customer users.
 const Modulo &modulo();
-// Registers the module's screens; those still to be built stand in under their names until they come.
+// Registers the module's screens: the form screen, a record's linked forms and its integration links.
 void registerViews(platform::ViewRegistry &registry);
 
 } // namespace korvana::formularios

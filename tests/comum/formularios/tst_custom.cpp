@@ -5,7 +5,7 @@
 #include "comum/colaboradores/Component.h"
 #include "comum/colaboradores/FiltroCheckListOperador.h"
 #include "comum/colaboradores/Seleciona.h"
-#include "comum/formularios/SeletorProvisorio.h"
+#include "comum/formularios/Component.h"
 #include "comum/unidade/ComboBox.h"
 #include "comum/usuarios/Component.h"
 #include "comum/validators/Validator.h"
@@ -21,6 +21,7 @@
 #include "controls/TextArea.h"
 #include "controls/TextInput.h"
 #include "korvana/KorvanaMobile.h"
+#include "platform/shell/View.h"
 #include "support/GuiTest.h"
 #include "support/RecordingExternalBrowser.h"
 #include "support/ValueTestUtils.h"
@@ -33,7 +34,6 @@
 #include <memory>
 
 using comum::formularios::Custom;
-using comum::formularios::SeletorProvisorio;
 using platform::Value;
 using testutil::GatewayReply;
 
@@ -100,8 +100,8 @@ QString leitura(QWidget *w)
         return m->getValue();
     if (auto *e = qobject_cast<controls::StarList *>(w))
         return e->resultado();
-    if (auto *s = qobject_cast<SeletorProvisorio *>(w))
-        return s->codigo().toText() + (s->nome().isEmpty() ? QString() : "|" + s->nome());
+    if (auto *s = qobject_cast<comum::formularios::Component *>(w))
+        return s->codRegistro().toText() + (s->nomeFormulario().isEmpty() ? QString() : "|" + s->nomeFormulario());
     if (auto *e = qobject_cast<comum::clientes::Component *>(w))
         return QString::number(e->codEmpresa()) + (e->nomeEmpresa().isEmpty() ? QString() : "|" + e->nomeEmpresa());
     if (auto *u = qobject_cast<comum::usuarios::Component *>(w))
@@ -163,6 +163,18 @@ class TestCustom : public testutil::GuiTest
         if (!pronto.wait(2000))
             return nullptr;
         return form;
+    }
+
+    // The form "ficha" in the mode asked, with the nested form of its field `aninhado` built too.
+    std::pair<Custom *, Custom *> abreAninhado(const QList<Value> &definicoes, const QString &modo, const QString &aninhado,
+                                               const Value &registro = Value())
+    {
+        entra(definicoes);
+        Custom *form = abre("ficha", modo, registro);
+        auto *filho = form ? qobject_cast<Custom *>(form->getCampoUI(aninhado)) : nullptr;
+        if (!filho || !QTest::qWaitFor([filho] { return filho->bCriado; }, 2000))
+            return {nullptr, nullptr};
+        return {form, filho};
     }
 
 private slots:
@@ -265,6 +277,8 @@ private slots:
         QVERIFY(!form->bCriado);
         QVERIFY(form->mainForm()->findChildren<QWidget *>().isEmpty());
         QVERIFY(!app().aUserLogged["aCustom"].has("nenhum"));
+        // Nor does it say anything.
+        QVERIFY(app().activeView()->overlays().isEmpty());
     }
 
     void semListaDeCampos()
@@ -307,7 +321,7 @@ private slots:
             {"13", 0, "filtro", "comum::clientes::Component"},
             {"14", 0, "novo", "comum::usuarios::Component"},
             {"14", 0, "filtro", "comum::usuarios::Component"},
-            {"48", 0, "novo", "comum::formularios::SeletorProvisorio"},
+            {"48", 0, "novo", "comum::formularios::Component"},
             {"29", 0, "novo", "controls::MonthYearInput"},
             {"41", 0, "novo", "comum::colaboradores::ComboBoxGrupo"},
             {"42", 0, "novo", "comum::colaboradores::Seleciona"},
@@ -349,6 +363,7 @@ private slots:
     void disposicao()
     {
         const Value campos = Value::list({
+            campo("aviso", "53", "{\"coluna\":0}"),
             campo("solto", "1", "{\"coluna\":0}"),
             campo("paleta1", "0", "{\"tipo\":\"plt\",\"pai\":\"ninguem\"}"),
             campo("napaleta", "1", "{\"paleta\":\"paleta1\"}"),
@@ -396,7 +411,13 @@ private slots:
         // out; a field with an address never searches.
         QCOMPARE(form->cCampoFocus.data(), form->getCampoUI("solto"));
         QCOMPARE(classe(form->getCampoUI("ficha")), QString("none"));
-        QCOMPARE(def["campos"].at(10)["isfiltro"], Value(false));
+        QCOMPARE(def["campos"].at(11)["isfiltro"], Value(false));
+        // The build's own choice, which stands while no mode has started.
+        auto semModo = std::make_unique<Custom>();
+        semModo->formulario = "ficha";
+        QSignalSpy montado(semModo.get(), &Custom::isMounted);
+        QVERIFY(montado.wait(1000));
+        QCOMPARE(semModo->cCampoFocus.data(), semModo->getCampoUI("solto"));
     }
 
     void mensagemSemCamposVisiveis()
@@ -430,6 +451,9 @@ private slots:
             campo("email", "1", "{\"validator\":\"2\"}"),
             campo("senha", "4", "{\"validator\":\"1\"}"),
             campo("escondido", "1", "{\"validator\":\"1\",\"propriedades\":2}"),
+            // Hidden from this group by its display rule: nobody could fill it, so nothing checks it.
+            campo("vedado", "1", "{\"validator\":\"1\",\"required\":\"1\",\"permissaovisibility\":\"7\","
+                                 "\"permissaovisibilitynot\":1}"),
             campo("conf", "6", "{\"validator\":\"3\",\"relativeto\":\"email\"}"),
         });
         entra({definicao("ficha", campos)});
@@ -497,6 +521,7 @@ private slots:
         QTest::newRow("text area") << "3" << "\"linha\"" << "linha";
         QTest::newRow("combo") << "2" << "\"2\"" << "2";
         QTest::newRow("password") << "4" << "\"segredo\"" << "";
+        QTest::newRow("confirmation") << "6" << "\"outro\"" << "Rui Lima";
         QTest::newRow("check list") << "8" << "\";1;;2;\"" << "Um;Dois";
         QTest::newRow("check box") << "9" << "\"1\"" << "1";
         QTest::newRow("check box off") << "9" << "0" << "0";
@@ -517,7 +542,7 @@ private slots:
     void preencheVisualizacao()
     {
         QFETCH(QString, tipo);
-        Value c = campo("f", tipo, "{\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}");
+        Value c = campo("f", tipo, "{\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\",\"relativeto\":\"nomecompleto\"}");
         entra({definicao("ficha", Value::list({c}))});
         Value registro = testutil::json("{\"codficha\":\"1\",\"nomeempresa\":\"Padaria\",\"nomecompleto\":\"Rui Lima\"}");
         QFETCH(QString, valor);
@@ -530,10 +555,14 @@ private slots:
 
     void valorProprioEVazio()
     {
-        entra({definicao("ficha", Value::list({campo("a", "1", "{\"valor\":\"fixo\"}"), campo("b", "1")}))});
-        Custom *form = abre("ficha", "visualizar", testutil::json("{\"a\":\"do registro\",\"b\":\"bê\"}"));
+        entra({definicao("ficha", Value::list({campo("a", "1", "{\"valor\":\"fixo\"}"), campo("b", "1"),
+                                               campo("c", "1", "{\"permissaovisible\":\"7\",\"permissaovisiblenot\":1}")}))});
+        Custom *form = abre("ficha", "visualizar", testutil::json("{\"a\":\"do registro\",\"b\":\"bê\",\"c\":\"vedado\"}"));
         QVERIFY(form);
         QCOMPARE(leitura(form->getCampoUI("a")), QString("fixo"));
+        QCOMPARE(leitura(form->getCampoUI("b")), QString("bê"));
+        // A value the user's group may not see is not shown.
+        QCOMPARE(leitura(form->getCampoUI("c")), QString());
 
         // A record marked vazio leaves the form cleared, without the closing event.
         QSignalSpy fim(form, &Custom::isDoneEditaRegistro);
@@ -557,6 +586,14 @@ private slots:
             campo("marcas", "8", "{\"valordefault\":\";1;;2;\",\"valorescombo\":\"Um;Dois;Três\",\"resultadoscombo\":\"1;2;3\"}"),
             campo("codficha", "27"),
             campo("conta", "11", "{\"valordefault\":\"=#a#+1\"}"),
+            campo("ligado", "9", "{\"valordefault\":\"1\"}"),
+            campo("desligado", "9", "{\"valordefault\":\"2\"}"),
+            campo("escolha", "2", "{\"valordefault\":\"2\",\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}"),
+            campo("quanto", "55", "{\"valordefault\":\"12.5\"}"),
+            campo("instrucao", "1", "{\"valordefault\":\"SQL=select nome from t\"}"),
+            campo("doServidor", "1", "{\"valordefault\":\"t_nomes@nome@cod\"}"),
+            campo("seTiverValor", "1", "{\"propriedades\":16}"),
+            campo("naInclusao", "1", "{\"propriedades\":272}"),
         });
         entra({definicao("ficha", campos)});
         Custom *form = abre("ficha", "novo", testutil::json("{\"codempresa\":7,\"codficha\":33}"));
@@ -570,6 +607,16 @@ private slots:
         QCOMPARE(leitura(form->getCampoUI("marcas")), QString("1;2"));
         QCOMPARE(leitura(form->getCampoUI("codficha")), QString("33"));
         QCOMPARE(leitura(form->getCampoUI("conta")), QString("0"));
+        QCOMPARE(leitura(form->getCampoUI("ligado")), QString("1"));
+        QCOMPARE(leitura(form->getCampoUI("desligado")), QString("0"));
+        QCOMPARE(leitura(form->getCampoUI("escolha")), QString("2"));
+        QCOMPARE(leitura(form->getCampoUI("quanto")), QString("12.5"));
+        // A server source is no default text: the server gives the value, and its instruction is never shown.
+        QCOMPARE(leitura(form->getCampoUI("instrucao")), QString());
+        QCOMPARE(leitura(form->getCampoUI("doServidor")), QString());
+        // A field hidden while empty shows in a new record only when marked for it.
+        QVERIFY(form->getCampoUI("seTiverValor")->isHidden());
+        QVERIFY(!form->getCampoUI("naInclusao")->isHidden());
 
         // The same placeholder in view mode is taken as it is: defaults belong to a new record only.
         form->pblVisualizar();
@@ -588,10 +635,13 @@ private slots:
             campo("senha", "4"),
             campo("colab", "42"),
             campo("comUrl", "1", "{\"url\":\"http://exemplo\"}"),
+            campo("cor", "59", "{\"valorescombo\":\"Azul,0000FF\"}"),
         });
         entra({definicao("ficha", campos)});
         Custom *form = abre("ficha", "novo");
         QVERIFY(form);
+        form->setCampoValor("cor", 255);
+        QCOMPARE(qobject_cast<controls::ComboBox *>(form->getCampoUI("cor"))->selectedItem()["label"], Value("Azul"));
         form->setCampoValor("nome", "Ana");
         qobject_cast<controls::CheckBox *>(form->getCampoUI("marcado"))->setChecked(true);
         form->setCampoValor("empresa", 0);
@@ -604,7 +654,7 @@ private slots:
         QCOMPARE(dados["marcado"], Value(true));
         QCOMPARE(dados["zero"], Value("0"));
         QCOMPARE(dados["colab"], Value("8"));
-        for (const char *fora : {"vazio", "desmarcado", "empresa", "senha", "comUrl", "naoexiste"})
+        for (const char *fora : {"vazio", "desmarcado", "empresa", "senha", "comUrl", "naoexiste", "cor"})
             QVERIFY2(!dados.has(QString::fromLatin1(fora)), fora);
 
         // A cleared co-worker field sends no code but "none".
@@ -687,6 +737,8 @@ private slots:
         QTest::newRow("only listed keep") << "{\"permissaoenabled\":\"3;7\",\"permissaoenablednot\":0}" << "8" << "0" << "novo" << false;
         QTest::newRow("listed keeps") << "{\"permissaoenabled\":\"3;7\",\"permissaoenablednot\":0}" << "3" << "0" << "novo" << true;
         QTest::newRow("data rule in new") << "{\"permissaovisible\":\"7\",\"permissaovisiblenot\":1}" << "7" << "0" << "novo" << false;
+        QTest::newRow("dependent value in new") << "{\"valorescombo\":\"x[custom(outro)]\"}" << "7" << "0" << "novo" << false;
+        QTest::newRow("dependent value in search") << "{\"valorescombo\":\"x[custom(outro)]\"}" << "7" << "0" << "filtro" << true;
         QTest::newRow("data rule in search") << "{\"permissaovisible\":\"7\",\"permissaovisiblenot\":1}" << "7" << "0" << "filtro" << true;
         QTest::newRow("not editable") << "{\"editavel\":0,\"propriedades\":4}" << "7" << "0" << "novo" << false;
         QTest::newRow("override in new") << "{\"editavel\":0,\"propriedades\":4}" << "7" << "1" << "novo" << true;
@@ -726,7 +778,8 @@ private slots:
     void grupoPorUnidade()
     {
         app().multiUnidades = true;
-        const Value campos = Value::list({campo("f", "1", "{\"permissaoenabled\":\"12\",\"permissaoenablednot\":0}")});
+        const Value campos = Value::list(
+            {campo("f", "1", "{\"permissaoenabled\":\"12\",\"permissaoenablednot\":0,\"validator\":\"1\"}")});
         Value def = definicao("clientes", campos, "{\"codform\":\"2\"}");
         entra({def}, "{\"opcoesgerais\":{\"clienteusuarioporunidade\":\"1\"}, \"usuariosunidades\":[{\"codunidade\":\"3\",\"codgrupoacesso\":\"12\"}],"
                      "\"unidades\":[{\"codunidade\":3,\"descricao\":\"Centro\"},{\"codunidade\":4,\"descricao\":\"Norte\"}]}");
@@ -735,14 +788,32 @@ private slots:
         QVERIFY(form);
         QVERIFY(form->usarUnidade());
         QCOMPARE(form->codgrupoacesso(), QString("7_su"));
-        form->oItem = testutil::json("{\"codunidade\":5}");
-        form->pblEditar();
-        QTRY_COMPARE(form->codgrupoacesso(), QString("7"));
+        // The record's unit stands in the header, closed to change.
+        QVERIFY(form->cbxUnidade()->isVisibleTo(form));
+        QVERIFY(!form->cbxUnidade()->cbxUnidade()->isEnabled());
+        // No per-unit lookup when editing; the number 0 names no unit, as the picker reads it too.
+        QSignalSpy edicao(form, &Custom::isDoneEditaRegistro);
+        for (const auto &[registro, grupo] : {std::pair{"{\"codunidade\":5}", "7"}, std::pair{"{\"codunidade\":\"0\"}", "7_su"},
+                                              std::pair{"{\"codunidade\":0}", "7"}, std::pair{"{}", "7"}}) {
+            form->oItem = testutil::json(registro);
+            form->pblEditar();
+            QVERIFY(edicao.wait(1000));
+            QCOMPARE(form->codgrupoacesso(), QString(grupo));
+        }
+        // Another unit chosen while editing rebuilds nothing.
+        {
+            QSignalSpy inicio(form, &Custom::isMontaEstrutura);
+            form->cbxUnidade()->setCodunidade(3);
+            form->cbxUnidade()->pblMostraComponente();
+            emit form->cbxUnidade()->change();
+            QCOMPARE(inicio.count(), 0);
+        }
 
         // A new record follows the chosen unit: its group there, "_su" without unit, the profile's group with none.
         form->pblNovo();
         comum::unidade::ComboBox *unidade = form->cbxUnidade();
         QTRY_VERIFY(unidade->cbxUnidade()->isEnabled());
+        QVERIFY(unidade->isVisibleTo(form));
         QSignalSpy inicio(form, &Custom::isMontaEstrutura);
         QSignalSpy montado(form, &Custom::isMounted);
         unidade->setCodunidade(3);
@@ -754,11 +825,18 @@ private slots:
         QCOMPARE(form->codgrupoacesso(), QString("12"));
         QTRY_VERIFY(form->getCampoUI("f"));
         QVERIFY(qobject_cast<controls::TextInput *>(form->getCampoUI("f"))->editable());
+        // The old controls and their validators are gone with the rebuild.
+        QCOMPARE(form->mainForm()->findChildren<QWidget *>("f").size(), 1);
+        QCOMPARE(form->findChildren<comum::validators::Validator *>().size(), form->aValidators().size());
         unidade->usarCodUnidadeZero = true;
         unidade->setCodunidade(0);
         unidade->pblMostraComponente();
         QCOMPARE(unidade->codunidade(), qint64(0));
+        // Clearing lists the units again, as the profile holds them now.
+        Value unidades = app().aUserLogged["unidades"];
+        unidades.append(testutil::json("{\"codunidade\":5,\"descricao\":\"Sul\"}"));
         form->pblLimpaCampos();
+        QCOMPARE(unidade->cbxUnidade()->dataProviderArray().size(), 4);
         QCOMPARE(form->codgrupoacesso(), QString("7_su"));
     }
 
@@ -780,6 +858,8 @@ private slots:
         QCOMPARE(oferecidos.size(), 2);
         QCOMPARE(oferecidos[0]["codusuario"], Value("51"));
         QCOMPARE(oferecidos[1]["codusuario"], Value(0));
+        auto *filtro = sel->clColaborador();
+        QVERIFY(!filtro->visibleRadioButtonOU && !filtro->visibleRadioButtonD);
 
         form->oItem = testutil::json("{\"nome\":\"Ana\",\"drscodusuariovinculado\":0}");
         form->pblVisualizar();
@@ -791,6 +871,28 @@ private slots:
         QTRY_COMPARE(sel->codusuario(), qint64(51));
         QVERIFY(sel->editable());
         QCOMPARE(form->getDadosFormulario()["drscodusuariovinculado"].toInt(), qint64(51));
+
+        // The unlink question answered after the form has gone with its screen touches nothing.
+        QVERIFY(form->btnDesvincularColaborador()->isVisibleTo(form));
+        QTest::mouseClick(form->btnDesvincularColaborador(), Qt::LeftButton);
+        QWidget *pergunta = nullptr;
+        for (QWidget *painel : app().activeView()->overlays()) {
+            if (painel->objectName() == "MessageDlg")
+                pergunta = painel;
+        }
+        QVERIFY(pergunta);
+        m_tela.reset();
+        auto *sim = pergunta->findChild<controls::Button *>();
+        QTest::keyClick(sim, Qt::Key_Return);
+        QTRY_VERIFY(app().activeView()->overlays().isEmpty());
+
+        // Someone who sees every co-worker's records searches among all of them, with every choice.
+        entra({def}, "{\"codgrupoacesso\":\"3\"}");
+        form = abre("ficha", "filtro");
+        QVERIFY(form);
+        sel = form->selColaboradorVinculado();
+        QVERIFY(sel->clColaborador()->colaboradores.isNullish());
+        QVERIFY(sel->clColaborador()->visibleRadioButtonOU && sel->clColaborador()->visibleRadioButtonD);
     }
 
     // Co-worker and department fields take the record's codes, show the server's nickname and hand the codes on.
@@ -845,6 +947,32 @@ private slots:
             QCOMPARE(navegador.opened[0].address.toString(), aberto);
     }
 
+    // A field's declared events name their actions; one event may name several, lists of unequal length none. A
+    // button's tap names its own action too.
+    void eventosDeclarados()
+    {
+        const Value campos = Value::list({
+            campo("nome", "1", "{\"evento\":\"change;valueCommit;change\",\"funcaoevento\":\"A::um;A::dois;A::tres\"}"),
+            campo("desigual", "1", "{\"evento\":\"change;valueCommit\",\"funcaoevento\":\"A::um\"}"),
+            campo("botao", "56", "{\"evento\":\"click\",\"funcaoevento\":\"B::x\",\"valorescombo\":\"B::acao\"}"),
+        });
+        entra({definicao("ficha", campos)});
+        Custom *form = abre("ficha", "novo");
+        QVERIFY(form);
+        QStringList ouvidos;
+        connect(form, &Custom::eventoDeclarado, this,
+                [&](const QString &campo, const QString &evento, const QString &acao) { ouvidos << campo + ":" + evento + ":" + acao; });
+        connect(form, &Custom::acaoBotao, this, [&](const QString &campo, const QString &acao) { ouvidos << campo + ":" + acao; });
+        emit qobject_cast<controls::TextInput *>(form->getCampoUI("nome"))->change();
+        emit qobject_cast<controls::TextInput *>(form->getCampoUI("desigual"))->change();
+        QCOMPARE(ouvidos, (QStringList{"nome:change:A::um", "nome:change:A::tres"}));
+        ouvidos.clear();
+        QTest::mouseClick(qobject_cast<controls::Button *>(form->getCampoUI("botao")), Qt::LeftButton);
+        QCOMPARE(ouvidos.size(), 2);
+        QVERIFY(ouvidos.contains("botao:click:B::x"));
+        QVERIFY(ouvidos.contains("botao:B::acao"));
+    }
+
     void cepPreencheCampos()
     {
         const Value campos = Value::list({campo("cep", "1", "{\"propriedadestipocampo\":4}"), campo("cidade", "1")});
@@ -862,6 +990,16 @@ private slots:
         emit cep->clickBotao();
         QTRY_COMPARE(leitura(form->getCampoUI("cidade")), QString("Campinas"));
         QCOMPARE(gw.requestsTo("enderecos.getEndereco").at(0)["cep"], Value("13000-000"));
+        QVERIFY(cep->getStyle("mostrarBotao").toBool());
+
+        // The lookup is there in Brazilian Portuguese only, in any letter case, and never in search mode.
+        for (const auto &[idioma, modo, botao] : {std::tuple{"PT_br", "novo", true}, std::tuple{"en_US", "novo", false},
+                                                  std::tuple{"pt_BR", "filtro", false}}) {
+            app().idioma = idioma;
+            form = abre("ficha", modo);
+            QVERIFY(form);
+            QCOMPARE(qobject_cast<controls::TextInput *>(form->getCampoUI("cep"))->getStyle("mostrarBotao").toBool(), botao);
+        }
     }
 
     void definicoesAleatorias()
@@ -927,17 +1065,76 @@ private slots:
         }
     }
 
+    // A nested form that names a form holding it is left out, also two levels down.
+    void cicloDeAninhados()
+    {
+        const Value interno = definicao("interno", Value::list({campo("ficha", "21"), campo("nome", "1")}), "{\"codform\":\"8\"}");
+        const Value externo = definicao("ficha", Value::list({campo("interno", "21")}));
+        const auto [form, filho] = abreAninhado({interno, externo}, "filtro", "interno");
+        QVERIFY(form);
+        QVERIFY(filho->getCampoUI("nome"));
+        QCOMPARE(classe(filho->getCampoUI("ficha")), QString("none"));
+    }
+
+    // Clearing in search mode raises "change" on the search fields marked for it, nested forms included, and on
+    // every field when the caller asks.
+    void limpezaDisparaChange()
+    {
+        const Value interno = definicao("interno", Value::list({campo("dentro", "1")}), "{\"codform\":\"8\"}");
+        const Value externo = definicao("ficha", Value::list({campo("marcado", "1", "{\"propriedades\":32}"),
+                                                              campo("comum", "1"),
+                                                              campo("interno", "21", "{\"propriedades\":32}")}));
+        const auto [form, filho] = abreAninhado({interno, externo}, "filtro", "interno");
+        QVERIFY(form);
+        QSignalSpy marcado(qobject_cast<controls::TextInput *>(form->getCampoUI("marcado")), &controls::TextInput::change);
+        QSignalSpy comum(qobject_cast<controls::TextInput *>(form->getCampoUI("comum")), &controls::TextInput::change);
+        QSignalSpy dentro(qobject_cast<controls::TextInput *>(filho->getCampoUI("dentro")), &controls::TextInput::change);
+        form->pblLimpaCampos();
+        QCOMPARE(marcado.count(), 1);
+        QCOMPARE(comum.count(), 0);
+        QCOMPARE(dentro.count(), 1);
+        form->pblLimpaCampos(true);
+        QCOMPARE(marcado.count(), 2);
+        QCOMPARE(comum.count(), 1);
+        QCOMPARE(dentro.count(), 2);
+    }
+
+    // A new record's embedded form gets a copy of the record without the outer key; the key that a save gave the
+    // embedded record fills the embedded form's own key field.
+    void incorporadoNoNovo()
+    {
+        const Value interno = definicao("interno", Value::list({campo("codinterno", "27"), campo("nota", "1")}),
+                                        "{\"codform\":\"8\",\"campochave\":\"codinterno\"}");
+        const Value externo = definicao("ficha", Value::list({campo("anexo", "58", "{\"valorescombo\":\"interno@x\"}"),
+                                                              campo("nota", "1", "{\"ativo\":\"0\",\"editavel\":0}")}));
+        const auto [form, filho] =
+            abreAninhado({interno, externo}, "novo", "anexo",
+                         testutil::json("{\"codficha\":33,\"nota\":\"n\",\"setCodLancaResult\":"
+                                        "{\"formulariosincorporados\":{\"interno\":{\"valorchave\":\"77\"}}}}"));
+        QVERIFY(form);
+        QTRY_VERIFY(filho->inserindo());
+        QTRY_COMPARE(leitura(filho->getCampoUI("codinterno")), QString("77"));
+        QVERIFY(!filho->oItem.has("codficha"));
+        QVERIFY(!filho->oItem.has("setCodLancaResult"));
+        QCOMPARE(filho->oItem["nota"], Value("n"));
+        // The outer record keeps what it had.
+        QVERIFY(form->oItem.has("setCodLancaResult"));
+
+        // The outer form's rules reach its own fields only: a field it left out does not close the embedded
+        // form's field of the same name.
+        auto *nota = qobject_cast<controls::TextInput *>(filho->getCampoUI("nota"));
+        QVERIFY(nota->editable());
+        form->pblAtualizarCampoReadOnly();
+        QVERIFY(nota->editable());
+    }
+
     void nomeNoFormularioAninhado()
     {
         // A nested form with a field of the outer field's name: lookups answer the outer form's own control.
         const Value interno = definicao("interno", Value::list({campo("nome", "1")}), "{\"codform\":\"8\"}");
         const Value externo = definicao("ficha", Value::list({campo("interno", "21"), campo("nome", "1")}));
-        entra({interno, externo});
-        Custom *form = abre("ficha", "filtro");
+        const auto [form, filho] = abreAninhado({interno, externo}, "filtro", "interno");
         QVERIFY(form);
-        auto *filho = qobject_cast<Custom *>(form->getCampoUI("interno"));
-        QVERIFY(filho);
-        QTRY_VERIFY(filho->bCriado);
         QVERIFY(form->getCampoUI("nome") != filho->getCampoUI("nome"));
         QCOMPARE(form->getCampoUI("nome")->parentWidget()->objectName(), QString("nome_FormItem"));
         QCOMPARE(form->getCampoUI("nome")->parentWidget()->parentWidget()->parentWidget(), form->mainForm());

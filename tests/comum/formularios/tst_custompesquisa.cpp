@@ -3,7 +3,7 @@
 #include "comum/colaboradores/FiltroCheckListOperador.h"
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/formularios/Custom.h"
-#include "comum/formularios/SeletorProvisorio.h"
+#include "comum/formularios/Component.h"
 #include "comum/unidade/ComboBox.h"
 #include "comum/usuarios/Component.h"
 #include "controls/CheckBox.h"
@@ -217,7 +217,7 @@ class TestCustomPesquisa : public testutil::GuiTest
         resp->setSResultado("O;40");
         resp->setSLabelResultados("O;Rui");
         controle<controls::DateTimeInput>(form, "agenda")->setValue(Value::list({"2024-03-05 10:30", "2024-03-06 11:00"}));
-        controle<comum::formularios::SeletorProvisorio>(form, "ref")->setCodigo(Value(15));
+        controle<comum::formularios::Component>(form, "ref")->setValue(Value(15));
         controle<controls::TextInput>(form, "senha")->setText("segredo");
         controle<controls::ComboBox>(form, "cidade")->setText("Campinas ");
         controle<controls::TextInput>(form, "bairro")->setText("Centro");

@@ -1,7 +1,13 @@
 #include "comum/AMF.h"
 #include "comum/formularios/Custom.h"
+#include "comum/clientes/Component.h"
 #include "comum/formularios/FormularioPopView.h"
+#include "comum/formularios/FormulariosView.h"
+#include "comum/formularios/Modulo.h"
+#include "comum/integracao/IntegracaoView.h"
 #include "controls/Button.h"
+#include "controls/TextInput.h"
+#include "platform/shell/RecordList.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/Login.h"
 #include "korvana/MenuView.h"
@@ -11,6 +17,7 @@
 #include "support/DemoAccount.h"
 #include "support/GuiTest.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QtTest>
 
@@ -54,6 +61,35 @@ private:
         QStringList s;
         for (QAbstractButton *c : t->cabecalhos())
             s << c->text();
+        return s;
+    }
+
+    void procura(Custom *form, const QString &campo, const QString &texto)
+    {
+        // As a person would: once the form has its lists.
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        auto *edt = qobject_cast<controls::TextInput *>(form->getCampoUI(campo));
+        QVERIFY(edt);
+        QTRY_VERIFY(edt->isVisibleTo(tela()));
+        QTest::mouseClick(edt, Qt::LeftButton);
+        QTest::keyClicks(edt->findChild<QLineEdit *>(), texto);
+        QTest::mouseClick(tela()->btnPesquisar(), Qt::LeftButton);
+    }
+
+    void tocaLinha(comum::formularios::Modulo *modulo, int linha)
+    {
+        platform::RecordList *l = modulo->listConsulta();
+        QTRY_VERIFY(l->isVisible() && l->count() > linha);
+        // The rows are laid out before a tap can find one.
+        QTRY_VERIFY(!l->visualRect(l->model()->index(linha, 0)).isEmpty());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(linha, 0)).center());
+    }
+
+    QStringList linhas(const comum::formularios::Modulo *modulo, const QString &campo)
+    {
+        QStringList s;
+        for (const Value &linha : modulo->listConsulta()->list().items())
+            s << linha[campo].toText();
         return s;
     }
 
@@ -102,6 +138,91 @@ private slots:
         QVERIFY(tela()->custom()->selColaboradorVinculado());
         QVERIFY(tela()->custom()->boxCabecalho()->isVisibleTo(tela()));
         foto("demo", "usuarios");
+    }
+
+    void pesquisaRegistroEVolta()
+    {
+        entra();
+        toca("Clientes");
+        QTRY_VERIFY(tela() && tela()->custom() && tela()->custom()->filtrando());
+        QTest::qWait(100);
+        procura(tela()->custom(), "razaosocial", "a");
+        QVERIFY(tela()->modulo());
+        comum::formularios::Modulo *resultados = tela()->modulo();
+        QTRY_VERIFY(resultados->lblContador()->isVisible());
+        QCOMPARE(resultados->lblContador()->text(), QString("Mostrando 1 - 3 de 3"));
+        QCOMPARE(linhas(resultados, "nomeempresa"),
+                 (QStringList{"Clínica Bem Viver", "Metalúrgica Horizonte S.A.", "Padaria Estrela Ltda."}));
+        foto("demo", "resultados");
+
+        // A row opens its record, with its links and its linked forms.
+        tocaLinha(resultados, 2);
+        QTRY_VERIFY(tela() && tela()->currentState() == "browse");
+        QTRY_COMPARE(tela()->custom()->getDadosFormulario()["razaosocial"], Value("Padaria Estrela Ltda."));
+        QVERIFY(tela()->vIntegracao()->isVisible());
+        QVERIFY(tela()->hFormulario()->isVisible());
+        foto("demo", "registro");
+        QTest::mouseClick(tela()->findChild<controls::Button *>("btnIntegracao"), Qt::LeftButton);
+        auto *links = qobject_cast<comum::integracao::IntegracaoView *>(app().activeView());
+        QVERIFY(links);
+        QCOMPARE(links->listIntegracao()->count(), 3);
+        foto("demo", "integracao");
+        QVERIFY(app().navigator()->popView());
+        QTRY_VERIFY(tela() && tela()->currentState() == "browse");
+        QTRY_VERIFY(tela()->hFormulario()->isVisible());
+        QTest::mouseClick(tela()->findChild<controls::Button *>("btnFormulario"), Qt::LeftButton);
+        auto *paleta = qobject_cast<comum::formularios::FormulariosView *>(app().activeView());
+        QVERIFY(paleta);
+        QCOMPARE(paleta->lblFormularios()->text(), QString("Formulários (2)"));
+        QStringList titulos;
+        for (QAbstractButton *t : paleta->titulos())
+            titulos << t->text();
+        // The contacts' definition came with the search screen's section.
+        QCOMPARE(titulos, (QStringList{"Usuário cliente", "Contatos da empresa"}));
+        QTest::mouseClick(paleta->titulos().first(), Qt::LeftButton);
+        QTRY_COMPARE(paleta->moduloOpened->listConsulta()->count(), 2);
+        QCOMPARE(linhas(paleta->moduloOpened, "nomecompleto"), (QStringList{"Carla Menezes", "Diego Ramos"}));
+        foto("demo", "paleta");
+
+        // Back twice: the same search with its results.
+        QVERIFY(app().navigator()->popView());
+        QTRY_VERIFY(tela() && tela()->currentState() == "browse");
+        QVERIFY(app().navigator()->popView());
+        QTRY_VERIFY(tela() && tela()->currentState() == "filtro");
+        QVERIFY(tela()->modulo());
+        QTRY_VERIFY(tela()->modulo()->lblContador()->isVisible());
+        QCOMPARE(tela()->modulo()->lblContador()->text(), QString("Mostrando 1 - 3 de 3"));
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        foto("demo", "devolta");
+    }
+
+    void escolheEmpresa()
+    {
+        // A company field's search button picks a company into the field.
+        entra();
+        toca("Usuários");
+        QTRY_VERIFY(tela() && tela()->custom() && tela()->custom()->bCriado);
+        QTRY_VERIFY(tela()->custom()->getCampoUI("codempresa"));
+        auto *empresa = qobject_cast<comum::clientes::Component *>(tela()->custom()->getCampoUI("codempresa"));
+        QVERIFY(empresa);
+        QTRY_VERIFY(empresa->btnBuscar()->isVisibleTo(tela()) && empresa->btnBuscar()->isEnabled());
+        QTest::qWait(100);
+        QTest::mouseClick(empresa->btnBuscar(), Qt::LeftButton);
+        QTRY_VERIFY(tela() && tela()->currentState() == "selecionar");
+        QTRY_VERIFY(tela()->custom() && tela()->custom()->filtrando());
+        QTest::qWait(100);
+        procura(tela()->custom(), "razaosocial", "hor");
+        QVERIFY(tela()->modulo());
+        QTRY_COMPARE(tela()->modulo()->listConsulta()->count(), 1);
+        foto("demo", "escolha");
+        tocaLinha(tela()->modulo(), 0);
+        QTRY_VERIFY(tela() && tela()->currentState() == "filtro");
+        QTRY_VERIFY(tela()->custom() && tela()->custom()->getCampoUI("codempresa"));
+        auto *campo = qobject_cast<comum::clientes::Component *>(tela()->custom()->getCampoUI("codempresa"));
+        QTRY_COMPARE(campo->codEmpresa(), qint64(206));
+        QCOMPARE(campo->nomeEmpresa(), QString("Metalúrgica Horizonte S.A."));
+        foto("demo", "escolhida");
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
     }
 
     void registroVisto()

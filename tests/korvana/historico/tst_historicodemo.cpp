@@ -1,12 +1,14 @@
 #include "comum/AMF.h"
+#include "comum/formularios/FormularioPopView.h"
+#include "comum/formularios/Modulo.h"
 #include "controls/Button.h"
 #include "historicoteste.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/Login.h"
-#include "platform/device/AppLifecycle.h"
 #include "platform/device/Screen.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/ViewNavigator.h"
+#include "skins/SkinnableButton.h"
 #include "support/GuiTest.h"
 
 #include <QAbstractButton>
@@ -16,7 +18,7 @@
 using platform::Value;
 
 // The customer history tried as a new user would, against the standalone local gateway answering from its demo
-// data (as scripts/demo runs it): a company's record opened from its notification, the company's history, one of
+// data (as scripts/demo runs it): a company's record found from the Clientes tile, the company's history, its hours, one of
 // its events, its users and one user's history with that user's tickets. With KORVANA_SCREENS_DIR set, each step
 // is also written there as a PNG.
 class TestHistoricoDemo : public testutil::GuiTest
@@ -45,6 +47,10 @@ private:
         QTest::mouseClick(b, Qt::LeftButton);
         return historicoteste::quieto();
     }
+    comum::formularios::FormularioPopView *formulario()
+    {
+        return qobject_cast<comum::formularios::FormularioPopView *>(app().activeView());
+    }
     platform::RecordList *lista(const char *nome = "listHistorico") { return parte<platform::RecordList>(nome); }
     void volta()
     {
@@ -71,21 +77,35 @@ private slots:
     {
         QVERIFY(entraComContaDemo());
         QVERIFY(historicoteste::quieto());
-        app().lifecycle()->notifyActivated();
-        QTRY_COMPARE(topo(), QString("ListaNotificacoes"));
-        QVERIFY(historicoteste::quieto());
 
-        // The notification about the Estrela bakery opens its record, with the company's shortcuts below it.
-        auto *notificacoes = parte<platform::RecordList>("lstNotificacoes");
-        int linha = -1;
-        for (int i = 0; i < notificacoes->list().size(); ++i) {
-            if (notificacoes->list()[i]["recurso"].toText() == QLatin1String("k"))
-                linha = i;
+        // From the Clientes tile, a search of every company, and the Estrela bakery's record with its shortcuts.
+        auto *menu = app().activeView();
+        skins::SkinnableButton *tile = nullptr;
+        for (auto *b : menu->findChildren<skins::SkinnableButton *>()) {
+            if (b->isVisibleTo(menu) && b->text() == QLatin1String("Clientes"))
+                tile = b;
         }
-        QVERIFY(linha >= 0);
-        notificacoes->scrollTo(notificacoes->model()->index(linha, 0));
-        QVERIFY(historicoteste::toca(notificacoes, linha));
-        QTRY_COMPARE(topo(), QString("FormularioPopView"));
+        QVERIFY(tile);
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QTRY_VERIFY(formulario() && formulario()->custom() && formulario()->custom()->filtrando());
+        QVERIFY(historicoteste::quieto());
+        // As a person would: once the form stands, with its lists.
+        QTRY_VERIFY(formulario()->custom()->bCriado && formulario()->btnPesquisar()->isVisible());
+        QVERIFY(historicoteste::quieto());
+        QTest::qWait(100);
+        QTest::mouseClick(formulario()->btnPesquisar(), Qt::LeftButton);
+        QTRY_VERIFY(formulario()->modulo() && formulario()->modulo()->listConsulta()->count() == 3);
+        QVERIFY(historicoteste::quieto());
+        platform::RecordList *resultados = formulario()->modulo()->listConsulta();
+        int estrela = -1;
+        for (int i = 0; i < resultados->count(); ++i) {
+            if (resultados->list()[i]["nomeempresa"].toText() == QLatin1String("Padaria Estrela Ltda."))
+                estrela = i;
+        }
+        QVERIFY(estrela >= 0);
+        QTRY_VERIFY(!resultados->visualRect(resultados->model()->index(estrela, 0)).isEmpty());
+        QVERIFY(historicoteste::toca(resultados, estrela));
+        QTRY_VERIFY(formulario() && formulario()->currentState() == QLatin1String("browse"));
         QVERIFY(historicoteste::quieto());
         QTRY_VERIFY(parte<QWidget>("boxBotoesAtalho")->isVisible());
         foto("company");
@@ -99,6 +119,14 @@ private slots:
             QVERIFY2(parte<QAbstractButton>(botao)->isEnabled(), botao);
         QCOMPARE(parte<QLabel>("lblCliente")->text(), QString("Padaria Estrela Ltda."));
         foto("history");
+
+        // The company's hours, listed in the history itself.
+        QVERIFY(toca("btnHoras"));
+        QTRY_VERIFY(parte<QWidget>("listaHoras"));
+        QVERIFY(historicoteste::quieto());
+        QTRY_COMPARE(parte<QWidget>("listaHoras")->findChild<platform::RecordList *>("listConsulta")->count(), 2);
+        foto("hours");
+        QVERIFY(toca("btnHoras"));
 
         // An event of its history, in its detail.
         QVERIFY(toca("btnEventos"));

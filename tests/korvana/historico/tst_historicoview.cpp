@@ -1,6 +1,7 @@
 #include "comum/formularios/Custom.h"
 #include "historicoteste.h"
 #include "korvana/KorvanaMobile.h"
+#include "korvana/PerfilUsuario.h"
 #include "korvana/historico/HistoricoView.h"
 #include "platform/shell/ViewNavigator.h"
 #include "support/GuiTest.h"
@@ -281,20 +282,44 @@ private slots:
         QCOMPARE(gw.requestsTo("formularios.getResultadosVariosFormularios").size(), pedidos);
     }
 
-    // The hours section shows a new list of the company's hours at each opening.
+    // The hours section shows a new list of the company's hours at each opening, each asking the server afresh for
+    // the "horas" records of the customer's company.
+    void hoursSection_data()
+    {
+        QTest::addColumn<QByteArray>("entrada");
+        QTest::newRow("company") << QByteArray(Empresa);
+        QTest::newRow("customer user") << QByteArray(Usuario);
+    }
     void hoursSection()
     {
+        QFETCH(QByteArray, entrada);
+        Value perfil = tarefasteste::perfil();
+        perfil.set("aCustom", json(R"({"horas": {"main": {"codform": "41", "formulario": "horas", "tabela": "tempo",
+            "campochave": "codtempo", "campoordenacao": "codtempo"}, "campos": []}})"));
+        fx->signIn(perfil);
+        korvana::PerfilUsuario::copiaFormularios(perfil, app().aCustom);
         respondeTudo();
-        QVERIFY(abre(Empresa));
+        gw.on("custom.getResultados", [](const Value &) {
+            return GatewayReply::success(json(R"([{"codtempo": "901", "cfc_opdescricao": "Troca"}])"));
+        });
+        QVERIFY(abre(entrada.constData()));
         QVERIFY(!hub()->listaHoras());
-        botao("btnHoras")->click();
-        QPointer<QWidget> primeira = hub()->listaHoras();
-        QVERIFY(primeira && hub()->moduloOpened && hub()->vModulo()->isVisibleTo(hub()));
-        botao("btnHoras")->click();
-        QVERIFY(!hub()->listaHoras() && !hub()->moduloOpened && hub()->vModulo()->isHidden());
-        QTRY_VERIFY(!primeira);
-        botao("btnHoras")->click();
-        QVERIFY(hub()->listaHoras() && hub()->moduloOpened);
+        QPointer<QWidget> anterior;
+        for (int abertura = 1; abertura <= 2; ++abertura) {
+            botao("btnHoras")->click();
+            QPointer<QWidget> lista = hub()->listaHoras();
+            QVERIFY(lista && lista != anterior && hub()->moduloOpened && hub()->vModulo()->isVisibleTo(hub()));
+            QTRY_COMPARE(gw.requestsTo("custom.getResultados").size(), abertura);
+            QVERIFY(historicoteste::quieto());
+            const Value pedido = gw.requestsTo("custom.getResultados").constLast();
+            QCOMPARE(pedido["tipoformulario"], Value("horas"));
+            QCOMPARE(canonicalJson(pedido["conteudo"]),
+                     canonicalJson(json(R"([{"tabela": "tempo", "campo": "drscodempresa", "tipo": "27", "valor": 205}])")));
+            botao("btnHoras")->click();
+            QVERIFY(!hub()->listaHoras() && !hub()->moduloOpened && hub()->vModulo()->isHidden());
+            QTRY_VERIFY(!lista);
+            anterior = lista;
+        }
     }
 };
 

@@ -45,7 +45,10 @@ Value cliente(const char *cod, const char *empresa, const char *nomeEmpresa, con
                           {"email", QString::fromUtf8(email)},
                           {"cargo", QString::fromUtf8(cargo)},
                           {"codunidade", "1"},
-                          {"drscodusuariovinculado", "7"}});
+                          {"drscodusuariovinculado", "7"},
+                          // A customer user's record hangs on its company's record (form code 1).
+                          {"drscodigoreferencia", QString::fromUtf8(empresa)},
+                          {"drsrecurso", "f:1"}});
 }
 
 } // namespace
@@ -59,7 +62,7 @@ FormulariosDemo::FormulariosDemo(const DemoData &demo)
                                                      {"empresalogada", "acme"}}));
     for (const platform::Member &m : login["perfil"]["aCustom"].members())
         m_definicoes.insert(m.key, m.value);
-    for (const char *nome : {"contatos", "horas"}) {
+    for (const char *nome : {"contatos"}) {
         const QString formulario = QString::fromUtf8(nome);
         const Value def = dadosDe(demo, Value::record({{"folder", "custom"},
                                                        {"metodo", "getEstrutura"},
@@ -70,8 +73,16 @@ FormulariosDemo::FormulariosDemo(const DemoData &demo)
 
     QList<Value> &empresas = m_registros["empresas"];
     empresas.append(empresa("205", "Padaria Estrela Ltda.", "Estrela", "Campinas", "SP", "1"));
+    empresas.last().set("integracao", Value::list({
+        Value::record({{"source", "h"}, {"nome", "Forno não liga"}, {"vinculodireto", 1}, {"codigosource", 1520}}),
+        Value::record({{"source", "t"}, {"nome", ""}, {"vinculodireto", 0}, {"codigosource", 88}, {"concluida", "1"}}),
+        Value::record({{"source", "x"}, {"descricao", "Contrato%20de%20manuten%C3%A7%C3%A3o.pdf"}}),
+    }));
     empresas.append(empresa("206", "Metalúrgica Horizonte S.A.", "Horizonte", "Belo Horizonte", "MG", "1"));
     empresas.append(empresa("207", "Clínica Bem Viver", "Bem Viver", "Curitiba", "PR", "2"));
+    // The main contact of a company: a customer user's code, shown by its name.
+    empresas[0].set("contato_principal", "305");
+    empresas[1].set("contato_principal", "307");
 
     QList<Value> &clientes = m_registros["clientes"];
     clientes.append(cliente("305", "205", "Padaria Estrela Ltda.", "Carla Menezes", "carla@estrela.example", "Compras"));
@@ -84,7 +95,7 @@ FormulariosDemo::FormulariosDemo(const DemoData &demo)
     const auto hora = [&horas](const char *cod, const char *empresa, const char *descricao, const char *data,
                                const char *tempo, const char *apelido) {
         horas.append(Value::record({{"codtempo", QString::fromUtf8(cod)}, {"drscodempresa", QString::fromUtf8(empresa)},
-                                    {"descricao", QString::fromUtf8(descricao)}, {"data", QString::fromUtf8(data)},
+                                    {"cfc_opdescricao", QString::fromUtf8(descricao)}, {"data", QString::fromUtf8(data)},
                                     {"horas", QString::fromUtf8(tempo)}, {"apelido", QString::fromUtf8(apelido)},
                                     {"codunidade", "1"}, {"drscodusuariovinculado", "7"}}));
     };
