@@ -6,6 +6,7 @@
 #include "korvana/formularios/ModuloFormularios.h"
 #include "korvana/forum/ModuloForum.h"
 #include "korvana/helpdesk/ModuloHelpDesk.h"
+#include "korvana/historico/ModuloHistorico.h"
 #include "korvana/notificacoes/ModuloNotificacoes.h"
 #include "korvana/recados/ModuloRecados.h"
 #include "korvana/solicitacao/ModuloSolicitacao.h"
@@ -20,6 +21,7 @@ const QList<const Modulo *> &Modulos::todos()
         &comunicador::modulo(), &recados::modulo(),      &forum::modulo(),
         &tarefas::modulo(),     &conhecimento::modulo(), &solicitacao::modulo(),
         &helpdesk::modulo(),    &formularios::modulo(),  &notificacoes::modulo(),
+        &historico::modulo(),
     };
     return lista;
 }

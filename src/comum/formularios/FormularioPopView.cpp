@@ -1,6 +1,7 @@
 #include "comum/formularios/FormularioPopView.h"
 
 #include "comum/Sessao.h"
+#include "comum/clientes/Atalho.h"
 #include "comum/clientes/Component.h"
 #include "comum/formularios/Custom.h"
 #include "comum/formularios/Modulo.h"
@@ -250,6 +251,11 @@ void FormularioPopView::mostraFormulario()
         const Value vinculados = m_customForm[u"formulariosvinculados"];
         if (!chave.isEmpty() && dadoscustom[chave].truthy() && definicao::preenchido(vinculados))
             emLayout(m_hFormulario, true);
+        // A customer record's shortcuts to its company, users, history and hours.
+        if (QWidget *atalhos = clientes::atalho::grupo(m_formulario, m_oItem, m_boxBotoesAtalho)) {
+            m_boxBotoesAtalho->layout()->addWidget(atalhos);
+            emLayout(m_boxBotoesAtalho, true);
+        }
     } else if (estado == QLatin1String("filtro")) {
         principal->pblFiltrar();
         for (const QString &vinculado : definicao::lista(m_customForm[u"formulariosvinculados"])) {

@@ -102,11 +102,18 @@ QList<Modulo *> FormulariosView::modulos() const
 void FormulariosView::creationComplete()
 {
     const Value dados = data();
-    formulario = dados[u"formulario"].isNullish() ? QString() : dados[u"formulario"].toText();
+    // A shortcut may hand the form inside `formularios`: what the top level lacks comes from there.
+    const Value aninhado = dados[u"formularios"];
+    const auto membro = [&dados, &aninhado](QAnyStringView nome) {
+        return dados[nome].isNullish() && aninhado.isRecord() ? aninhado[nome] : dados[nome];
+    };
+    formulario = membro(u"formulario").isNullish() ? QString() : membro(u"formulario").toText();
     // The view has one state; a data object that names none leaves it there.
     if (dados[u"currentState"].isText())
         setCurrentState(dados[u"currentState"].toText());
-    oCodigoReferencia = dados[u"oCodigoReferencia"];
+    oCodigoReferencia = membro(u"oCodigoReferencia");
+    if (recurso.isEmpty() && membro(u"recurso").isText())
+        recurso = membro(u"recurso").toText();
     const double quantos = dados[u"iQtdeFormularios"].toNumber();
     iQtdeFormularios = quantos > 0 ? int(quantos) : 0;
 

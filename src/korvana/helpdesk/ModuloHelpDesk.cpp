@@ -1,6 +1,7 @@
 #include "korvana/helpdesk/ModuloHelpDesk.h"
 
 #include "korvana/Modulo.h"
+#include "korvana/helpdesk/Historico.h"
 #include "korvana/RespostaAlertas.h"
 #include "korvana/helpdesk/HelpDeskAlertas.h"
 #include "korvana/helpdesk/HelpDeskFiltrosGravados.h"
@@ -16,6 +17,7 @@ using platform::Value;
 
 void registerViews(platform::ViewRegistry &registry)
 {
+    registry.registerView<Historico>(Historico::NomeTela);
     registry.registerView<HelpDeskView>(QStringLiteral("HelpDeskView"));
     registry.registerView<HelpDeskAlertas>(QStringLiteral("HelpDeskAlertas"));
     registry.registerView<HelpDeskMenu>(QStringLiteral("HelpDeskMenu"));

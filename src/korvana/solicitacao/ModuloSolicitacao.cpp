@@ -1,6 +1,7 @@
 #include "korvana/solicitacao/ModuloSolicitacao.h"
 
 #include "korvana/Modulo.h"
+#include "korvana/solicitacao/Historico.h"
 #include "korvana/RespostaAlertas.h"
 #include "korvana/solicitacao/SolicitacaoFiltrosGravados.h"
 #include "korvana/solicitacao/SolicitacaoMenu.h"
@@ -15,6 +16,7 @@ using platform::Value;
 
 void registerViews(platform::ViewRegistry &registry)
 {
+    registry.registerView<Historico>(Historico::NomeTela);
     registry.registerView<SolicitacaoView>(QStringLiteral("SolicitacaoView"));
     registry.registerView<SolicitacaoMenu>(QStringLiteral("SolicitacaoMenu"));
     registry.registerView<SolicitacaoFiltrosGravados>(QStringLiteral("SolicitacaoFiltrosGravados"));

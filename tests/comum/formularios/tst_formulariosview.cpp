@@ -191,12 +191,31 @@ private slots:
         QCOMPARE(app().activeView()->data()["title"], Value("Informe o intervalo"));
     }
 
+    // The hours shortcut hands its form inside `formularios`; members given at the top level win.
+    void formularioAninhado()
+    {
+        entra();
+        FormulariosView *tela =
+            abre(R"({"formularios": {"formulario": "empresas", "recurso": "f:9", "oCodigoReferencia": "205"}})");
+        QVERIFY(tela);
+        QCOMPARE(tela->formulario, QString("empresas"));
+        QCOMPARE(tela->recurso, QString("f:9"));
+        QCOMPARE(tela->oCodigoReferencia, Value("205"));
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        app().navigator()->popView();
+
+        tela = abre(R"({"oCodigoReferencia": "206", "formularios": {"formulario": "empresas", "oCodigoReferencia": "205"}})");
+        QVERIFY(tela);
+        QCOMPARE(tela->oCodigoReferencia, Value("206"));
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+    }
+
     void semFormularioDono()
     {
         // Pushed with none of its members: the forms that hang on any record (or name no resource), with all
         // their records and no reference conditions.
         entra();
-        FormulariosView *tela = abre("{\"formularios\":{\"formulario\":\"empresas\"}}");
+        FormulariosView *tela = abre("{}");
         QVERIFY(tela);
         QVERIFY(tela->recurso.isEmpty());
         QStringList formularios;

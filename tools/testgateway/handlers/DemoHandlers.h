@@ -26,7 +26,8 @@ class DemoData;
     X(hd_departamento)                                                                                                \
     X(hd_categoria)                                                                                                    \
     X(custom)                                                                                                          \
-    X(formularios)
+    X(formularios)                                                                                                     \
+    X(clientes)
 
 namespace handlers {
 #define KORVANA_DEMO_HANDLER_DECLARATION(folder) void folder(testutil::TestGateway &gateway, const DemoData &demo);

@@ -89,6 +89,19 @@ FormulariosDemo::FormulariosDemo(const DemoData &demo)
     clientes.append(cliente("306", "205", "Padaria Estrela Ltda.", "Diego Ramos", "diego@estrela.example", "Financeiro"));
     clientes.append(cliente("307", "206", "Metalúrgica Horizonte S.A.", "Elisa Prado", "elisa@horizonte.example",
                             "Diretoria"));
+
+    // The hours worked for the customers (the customer history's hours section lists a company's).
+    QList<Value> &horas = m_registros["horas"];
+    const auto hora = [&horas](const char *cod, const char *empresa, const char *descricao, const char *data,
+                               const char *tempo, const char *apelido) {
+        horas.append(Value::record({{"codtempo", QString::fromUtf8(cod)}, {"drscodempresa", QString::fromUtf8(empresa)},
+                                    {"cfc_opdescricao", QString::fromUtf8(descricao)}, {"data", QString::fromUtf8(data)},
+                                    {"horas", QString::fromUtf8(tempo)}, {"apelido", QString::fromUtf8(apelido)},
+                                    {"codunidade", "1"}, {"drscodusuariovinculado", "7"}}));
+    };
+    hora("901", "205", "Troca da impressora fiscal", "28/12/2026", "02:30", "Ana");
+    hora("902", "205", "Renovação do contrato anual", "24/11/2026", "01:00", "Bruno");
+    hora("903", "206", "Treinamento da equipe de compras", "22/12/2026", "04:00", "Carla");
 }
 
 Value FormulariosDemo::definicao(const QString &formulario) const
