@@ -223,6 +223,7 @@ private slots:
         QVERIFY(feito.wait(2000));
         const QList<Value> pedidos = gw.requestsTo("custom.setCustom");
         QCOMPARE(pedidos.size(), 1);
+        QVERIFY(!pedidos[0]["valorchave"].truthy() && !pedidos[0].has("valorchave"));
         const Value c = condicaoDe(pedidos[0]["conteudo"], "f");
         QFETCH(bool, enviado);
         QCOMPARE(!c.isNullish(), enviado);
@@ -320,6 +321,37 @@ private slots:
         QTRY_COMPARE(gw.requestsTo("custom.updateCustomNovo").size(), 3);
         QTRY_VERIFY(!form->gravando());
         QCOMPARE(feito.size(), 1);
+    }
+
+    // A check that does not apply to this save does not stop it: a password left blank in an edit keeps the stored
+    // one, and a field switched off after it failed is neither checked nor sent.
+    void verificacaoQueNaoSeAplica_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("blank password in an edit") << "senha";
+        QTest::newRow("switched off after failing") << "desligado";
+    }
+    void verificacaoQueNaoSeAplica()
+    {
+        QFETCH(QString, caso);
+        const bool senha = caso == "senha";
+        entra({formularioDe("ficha", Value::list({campo("a", senha ? "4" : "1", "{\"validator\":\"1\",\"required\":\"1\"}")}))});
+        aceitaGravacao("custom.setCustom");
+        aceitaGravacao("custom.updateCustomNovo");
+        Custom *form = abre("ficha", senha ? "editar" : "novo", testutil::json("{\"codficha\":\"3\"}"));
+        QVERIFY(form);
+        QSignalSpy feito(form, &Custom::isDone);
+        if (!senha) {
+            form->pblGravarDados();
+            QTRY_COMPARE(caixas().size(), 1);
+            QVERIFY(responde(ok()));
+            form->getCampoUI("a")->setEnabled(false);
+        }
+        form->pblGravarDados();
+        QVERIFY(feito.wait(2000));
+        const QList<Value> pedidos = gw.requestsTo(senha ? "custom.updateCustomNovo" : "custom.setCustom");
+        QCOMPARE(pedidos.size(), 1);
+        QVERIFY(condicaoDe(pedidos[0]["conteudo"], "a").isNullish());
     }
 
     // Without the right to add or to edit records of the form, a save collects, checks and sends nothing.
@@ -429,9 +461,11 @@ private slots:
         QTest::addColumn<bool>("vinculos");
         QTest::addColumn<QString>("resposta");
         QTest::addColumn<bool>("enviado");
-        QTest::newRow("no links") << false << "" << true;
-        QTest::newRow("links, yes") << true << comum::language::lg(203) << true;
-        QTest::newRow("links, no") << true << comum::language::lg(204) << false;
+        QTest::addColumn<bool>("soColeta");
+        QTest::newRow("no links") << false << "" << true << false;
+        QTest::newRow("links, yes") << true << comum::language::lg(203) << true << false;
+        QTest::newRow("links, no") << true << comum::language::lg(204) << false << false;
+        QTest::newRow("collecting only") << true << "" << false << true;
     }
     void colaboradorVinculado()
     {
@@ -449,7 +483,19 @@ private slots:
         QVERIFY(form);
         form->selColaboradorVinculado()->setColaborador(-1);
         QSignalSpy feito(form, &Custom::isDone);
+        QFETCH(bool, soColeta);
+        form->bRetornaCamposGravarDados = soColeta;
         form->pblGravarDados();
+        if (soColeta) {
+            // Collecting only asks the server nothing, not even about the co-worker.
+            QCOMPARE(condicaoDe(form->aArrayCampos, "drscodusuariovinculado")["valor"].toText(), QString("0"));
+            QTest::qWait(100);
+            QVERIFY(gw.requestsTo("cadastro.getColaboradoresVinculado").isEmpty());
+            QVERIFY(gw.requestsTo("custom.updateCustomNovo").isEmpty());
+            QVERIFY(caixas().isEmpty());
+            QCOMPARE(feito.size(), 0);
+            return;
+        }
         QTRY_COMPARE(gw.requestsTo("cadastro.getColaboradoresVinculado").size(), 1);
         const Value consulta = gw.requestsTo("cadastro.getColaboradoresVinculado").at(0);
         QCOMPARE(consulta["codempresa"], Value("205"));
@@ -478,7 +524,7 @@ private slots:
         QCOMPARE(condicaoDe(gravacoes[0]["conteudo"], "drscodusuariovinculado")["valor"].toText(), QString("0"));
     }
 
-    // A record kept per unit closes its conditions with its unit, the unit 0 included.
+    // A record kept per unit closes its conditions with its unit, the unit 0 included; a search adds none.
     void unidadeNoFim()
     {
         app().multiUnidades = true;
@@ -500,6 +546,16 @@ private slots:
         QCOMPARE(unidade["tipo"], Value("11"));
         QCOMPARE(unidade["label"], Value(comum::language::lg(267)));
         QCOMPARE(unidade["tabela"], Value("t_clientes"));
+
+        // A search picks units from a check list: its collection holds no unit condition.
+        Custom *busca = abre("clientes", "filtro");
+        QVERIFY(busca);
+        busca->bRetornaRegistro = true;
+        QSignalSpy buscaFeita(busca, &Custom::isDone);
+        busca->pblGravarDados();
+        QCOMPARE(buscaFeita.size(), 1);
+        QVERIFY(condicaoDe(busca->aRepositorioRetorno, "nome").isRecord());
+        QVERIFY(condicaoDe(busca->aRepositorioRetorno, "codunidade").isNullish());
     }
 
     // The server refuses a value that another record holds: the user reads the field's caption, the form is not saved.
