@@ -80,6 +80,9 @@ ValorGravado valorGravado(const QString &tipo, const QWidget *controle)
     }
     if (tipo == CP_PASSWORDCONFIRM || tipo == CP_CONFIRMACAO || tipo == CP_BUTTON || tipo == CP_DATAGRID)
         return naoSalva();
+    // A period only narrows a search: its field is saved without a value.
+    if (tipo == CP_PERIODO)
+        return {};
     // In search mode the fields hold filter controls; they give their filter value.
     if (auto *f = qobject_cast<const controls::FiltroCheckList *>(controle))
         return {true, Value(f->sResultado())};
@@ -174,6 +177,47 @@ QString texto(const char *ptBr, const char *enUs, const char *esMx)
         return QString::fromUtf8(esMx);
     return QString::fromUtf8(ptBr);
 }
+
+// What a save saw of its form when it went out. A reply that finds the form in another mode, on another record or
+// past another fill belongs to a record the form no longer shows: it must not touch the form.
+class Retrato
+{
+public:
+    explicit Retrato(Custom *form)
+        : m_metodo(form->metodo), m_estado(form->currentState()), m_registro(form->oItem),
+          m_refeito(std::make_shared<bool>(false))
+    {
+        const std::weak_ptr<bool> refeito = m_refeito;
+        for (auto sinal : {&Custom::isDoneNovoRegistro, &Custom::isDoneEditaRegistro, &Custom::isDoneFiltroRegistro}) {
+            m_ligacoes->append(QObject::connect(form, sinal, form, [refeito] {
+                if (const std::shared_ptr<bool> r = refeito.lock())
+                    *r = true;
+            }));
+        }
+    }
+
+    bool vale(const Custom *form) const
+    {
+        return !*m_refeito && form->metodo == m_metodo && form->currentState() == m_estado
+               && form->oItem.isSame(m_registro);
+    }
+
+private:
+    struct Ligacoes : QList<QMetaObject::Connection>
+    {
+        ~Ligacoes()
+        {
+            for (const QMetaObject::Connection &c : std::as_const(*this))
+                QObject::disconnect(c);
+        }
+    };
+
+    QString m_metodo;
+    QString m_estado;
+    Value m_registro;
+    std::shared_ptr<bool> m_refeito;
+    std::shared_ptr<Ligacoes> m_ligacoes = std::make_shared<Ligacoes>();
+};
 
 } // namespace
 
@@ -399,19 +443,24 @@ void Custom::locGravarDados(const Value &extra, bool somenteValidar)
     Value consulta = pedido.deepCopy();
     consulta.set(QStringLiteral("requestnotgetalerta"), QStringLiteral("1"));
     m_gravando = true;
+    const Retrato retrato(this);
     AMF::Opcoes opcoes;
     opcoes.container = m_mainForm;
     opcoes.getError = [this](const Value &) { m_gravando = false; };
     AMF::send(
         this, QStringLiteral("cadastro"), QStringLiteral("getColaboradoresVinculado"),
-        [this, pedido, extra, telefones](const Value &resposta) {
+        [this, pedido, extra, telefones, retrato](const Value &resposta) {
             m_gravando = false;
+            // The form moved on to another record or mode: this save is no longer the user's.
+            if (!retrato.vale(this))
+                return;
             if (resposta.isRecord() && flag(resposta[u"vazio"])) {
                 gravarDados(pedido, extra, telefones);
                 return;
             }
             // Held while the user decides, so that a second save waits for the answer.
             m_gravando = true;
+            const QPointer<Custom> eu(this);
             MessageDlg::show(
                 Value(texto("O colaborador vinculado desta empresa foi alterado e há registros ligados ao "
                             "colaborador anterior. Deseja gravar mesmo assim?",
@@ -420,10 +469,13 @@ void Custom::locGravarDados(const Value &extra, bool somenteValidar)
                             "El colaborador vinculado de esta empresa fue cambiado y hay registros vinculados al "
                             "colaborador anterior. ¿Desea guardar de todos modos?")),
                 Value(MessageDlg::CONFIRMACAO), nullptr,
-                [this, pedido, extra, telefones](const Value &escolha) {
-                    m_gravando = false;
-                    if (escolha[u"detail"].toInt() == MessageDlg::YES)
-                        gravarDados(pedido, extra, telefones);
+                [eu, pedido, extra, telefones, retrato](const Value &escolha) {
+                    // The box outlives a form taken away while it was open.
+                    if (!eu)
+                        return;
+                    eu->m_gravando = false;
+                    if (escolha[u"detail"].toInt() == MessageDlg::YES && retrato.vale(eu))
+                        eu->gravarDados(pedido, extra, telefones);
                 });
         },
         consulta, opcoes);
@@ -487,11 +539,24 @@ void Custom::gravarDados(Value pedido, const Value &extra, const Value &telefone
         return;
     }
     m_gravando = true;
+    const Retrato retrato(this);
     AMF::Opcoes opcoes;
     opcoes.container = m_mainForm;
     opcoes.getError = [this](const Value &) { m_gravando = false; };
-    AMF::send(this, folder, metodoServidor, [this](const Value &resposta) { lisGravarDados(resposta); }, pedido,
-              opcoes);
+    AMF::send(
+        this, folder, metodoServidor,
+        [this, retrato](const Value &resposta) {
+            if (retrato.vale(this)) {
+                lisGravarDados(resposta);
+                return;
+            }
+            // The form shows another record or mode now: the reply must not mark it saved nor replace its record.
+            // A refusal is still told, since the user believes the record went.
+            m_gravando = false;
+            if (resposta.isRecord() && !resposta[u"distinctof"].toText().isEmpty())
+                lisGravarDados(resposta);
+        },
+        pedido, opcoes);
 }
 
 void Custom::lisGravarDados(const Value &resposta)
@@ -524,6 +589,15 @@ void Custom::lisGravarDados(const Value &resposta)
     if (bMostrarRegistroAtualizado && resposta.isRecord() && resposta[u"dadoscustom"].isRecord()) {
         oItem = resposta[u"dadoscustom"];
         pblVisualizar();
+        // The view fill starts afresh and clears the flag; the record it shows is the one just saved.
+        const Value salvo = oItem;
+        connect(
+            this, &Custom::isDoneEditaRegistro, this,
+            [this, salvo] {
+                if (visualizando() && oItem.isSame(salvo))
+                    salvouRegistro = true;
+            },
+            Qt::SingleShotConnection);
     }
     salvouRegistro = true;
     emit isDone();

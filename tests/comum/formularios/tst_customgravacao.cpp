@@ -1,3 +1,4 @@
+#include "comum/AMF.h"
 #include "comum/MessageDlg.h"
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/formularios/Custom.h"
@@ -201,6 +202,7 @@ private slots:
         QTest::newRow("colour") << "59" << "{\"valorescombo\":\"Azul,0000FF;Vermelho,FF0000\"}" << "1" << true
                                 << Value("16711680");
         QTest::newRow("button") << "56" << "{}" << "" << false << Value();
+        QTest::newRow("period") << "22" << "{}" << "" << true << Value::null();
     }
     void colecao()
     {
@@ -221,6 +223,7 @@ private slots:
         QVERIFY(feito.wait(2000));
         const QList<Value> pedidos = gw.requestsTo("custom.setCustom");
         QCOMPARE(pedidos.size(), 1);
+        QVERIFY(!pedidos[0]["valorchave"].truthy() && !pedidos[0].has("valorchave"));
         const Value c = condicaoDe(pedidos[0]["conteudo"], "f");
         QFETCH(bool, enviado);
         QCOMPARE(!c.isNullish(), enviado);
@@ -318,6 +321,37 @@ private slots:
         QTRY_COMPARE(gw.requestsTo("custom.updateCustomNovo").size(), 3);
         QTRY_VERIFY(!form->gravando());
         QCOMPARE(feito.size(), 1);
+    }
+
+    // A check that does not apply to this save does not stop it: a password left blank in an edit keeps the stored
+    // one, and a field switched off after it failed is neither checked nor sent.
+    void verificacaoQueNaoSeAplica_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("blank password in an edit") << "senha";
+        QTest::newRow("switched off after failing") << "desligado";
+    }
+    void verificacaoQueNaoSeAplica()
+    {
+        QFETCH(QString, caso);
+        const bool senha = caso == "senha";
+        entra({formularioDe("ficha", Value::list({campo("a", senha ? "4" : "1", "{\"validator\":\"1\",\"required\":\"1\"}")}))});
+        aceitaGravacao("custom.setCustom");
+        aceitaGravacao("custom.updateCustomNovo");
+        Custom *form = abre("ficha", senha ? "editar" : "novo", testutil::json("{\"codficha\":\"3\"}"));
+        QVERIFY(form);
+        QSignalSpy feito(form, &Custom::isDone);
+        if (!senha) {
+            form->pblGravarDados();
+            QTRY_COMPARE(caixas().size(), 1);
+            QVERIFY(responde(ok()));
+            form->getCampoUI("a")->setEnabled(false);
+        }
+        form->pblGravarDados();
+        QVERIFY(feito.wait(2000));
+        const QList<Value> pedidos = gw.requestsTo(senha ? "custom.updateCustomNovo" : "custom.setCustom");
+        QCOMPARE(pedidos.size(), 1);
+        QVERIFY(condicaoDe(pedidos[0]["conteudo"], "a").isNullish());
     }
 
     // Without the right to add or to edit records of the form, a save collects, checks and sends nothing.
@@ -427,9 +461,11 @@ private slots:
         QTest::addColumn<bool>("vinculos");
         QTest::addColumn<QString>("resposta");
         QTest::addColumn<bool>("enviado");
-        QTest::newRow("no links") << false << "" << true;
-        QTest::newRow("links, yes") << true << comum::language::lg(203) << true;
-        QTest::newRow("links, no") << true << comum::language::lg(204) << false;
+        QTest::addColumn<bool>("soColeta");
+        QTest::newRow("no links") << false << "" << true << false;
+        QTest::newRow("links, yes") << true << comum::language::lg(203) << true << false;
+        QTest::newRow("links, no") << true << comum::language::lg(204) << false << false;
+        QTest::newRow("collecting only") << true << "" << false << true;
     }
     void colaboradorVinculado()
     {
@@ -447,7 +483,19 @@ private slots:
         QVERIFY(form);
         form->selColaboradorVinculado()->setColaborador(-1);
         QSignalSpy feito(form, &Custom::isDone);
+        QFETCH(bool, soColeta);
+        form->bRetornaCamposGravarDados = soColeta;
         form->pblGravarDados();
+        if (soColeta) {
+            // Collecting only asks the server nothing, not even about the co-worker.
+            QCOMPARE(condicaoDe(form->aArrayCampos, "drscodusuariovinculado")["valor"].toText(), QString("0"));
+            QTest::qWait(100);
+            QVERIFY(gw.requestsTo("cadastro.getColaboradoresVinculado").isEmpty());
+            QVERIFY(gw.requestsTo("custom.updateCustomNovo").isEmpty());
+            QVERIFY(caixas().isEmpty());
+            QCOMPARE(feito.size(), 0);
+            return;
+        }
         QTRY_COMPARE(gw.requestsTo("cadastro.getColaboradoresVinculado").size(), 1);
         const Value consulta = gw.requestsTo("cadastro.getColaboradoresVinculado").at(0);
         QCOMPARE(consulta["codempresa"], Value("205"));
@@ -476,7 +524,7 @@ private slots:
         QCOMPARE(condicaoDe(gravacoes[0]["conteudo"], "drscodusuariovinculado")["valor"].toText(), QString("0"));
     }
 
-    // A record kept per unit closes its conditions with its unit, the unit 0 included.
+    // A record kept per unit closes its conditions with its unit, the unit 0 included; a search adds none.
     void unidadeNoFim()
     {
         app().multiUnidades = true;
@@ -498,6 +546,16 @@ private slots:
         QCOMPARE(unidade["tipo"], Value("11"));
         QCOMPARE(unidade["label"], Value(comum::language::lg(267)));
         QCOMPARE(unidade["tabela"], Value("t_clientes"));
+
+        // A search picks units from a check list: its collection holds no unit condition.
+        Custom *busca = abre("clientes", "filtro");
+        QVERIFY(busca);
+        busca->bRetornaRegistro = true;
+        QSignalSpy buscaFeita(busca, &Custom::isDone);
+        busca->pblGravarDados();
+        QCOMPARE(buscaFeita.size(), 1);
+        QVERIFY(condicaoDe(busca->aRepositorioRetorno, "nome").isRecord());
+        QVERIFY(condicaoDe(busca->aRepositorioRetorno, "codunidade").isNullish());
     }
 
     // The server refuses a value that another record holds: the user reads the field's caption, the form is not saved.
@@ -623,6 +681,84 @@ private slots:
         QVERIFY(gw.requestsTo("custom.setCustom").isEmpty());
     }
 
+    // A form taken away while the user is asked about its linked co-worker: answering sends nothing, and touches
+    // nothing of the gone form.
+    void formularioRemovidoNaConfirmacao()
+    {
+        entra({formularioDe("empresas", Value::list({campo("razaosocial", "1")}),
+                            "{\"codform\":\"1\",\"campochave\":\"codempresa\",\"usarcodusuariovinculado\":\"1\","
+                            "\"grupos_visualizadadostodoscolaboradores\":\"7\"}")});
+        semColaborador();
+        gw.on("cadastro.getColaboradoresVinculado",
+              [](const Value &) { return GatewayReply::success(testutil::json("[{\"codcliente\":\"305\"}]")); });
+        aceitaGravacao("custom.updateCustomNovo");
+        Custom *form = abre("empresas", "editar",
+                            testutil::json("{\"codempresa\":\"205\",\"razaosocial\":\"Padaria\",\"drscodusuariovinculado\":\"7\"}"));
+        QVERIFY(form);
+        form->selColaboradorVinculado()->setColaborador(-1);
+        form->pblGravarDados();
+        QTRY_COMPARE(caixas().size(), 1);
+        delete form;
+        QVERIFY(responde(comum::language::lg(203)));
+        QTest::qWait(100);
+        QVERIFY(gw.requestsTo("custom.updateCustomNovo").isEmpty());
+    }
+
+    // A reply that comes after the host moved the form to another record leaves that record alone: it is not
+    // marked saved, not replaced by the saved one, and the form can save again.
+    void respostaDepoisDeTrocarDeRegistro()
+    {
+        entra({formularioDe("ficha", Value::list({campo("a", "1")}))});
+        gw.on("custom.setCustom", [](const Value &) {
+            return GatewayReply::success(testutil::json("{\"valorchave\":\"5\",\"dadoscustom\":{\"codficha\":\"5\",\"a\":\"novo\"}}"))
+                .delayed(300);
+        });
+        Custom *form = abre("ficha", "novo");
+        QVERIFY(form);
+        preenche(form->getCampoUI("a"), "novo");
+        form->bMostrarRegistroAtualizado = true;
+        QSignalSpy feito(form, &Custom::isDone);
+        form->pblGravarDados();
+        QVERIFY(form->gravando());
+
+        const Value outro = testutil::json("{\"codficha\":\"8\",\"a\":\"outro\"}");
+        form->oItem = outro;
+        QSignalSpy editando(form, &Custom::isDoneEditaRegistro);
+        form->pblEditar();
+        QVERIFY(editando.wait(2000));
+        QTRY_VERIFY_WITH_TIMEOUT(!form->gravando(), 3000);
+        QTest::qWait(50);
+        QCOMPARE(feito.size(), 0);
+        QVERIFY(!form->salvouRegistro);
+        QVERIFY(form->editando());
+        QVERIFY(form->oItem.isSame(outro));
+        QCOMPARE(qobject_cast<controls::TextInput *>(form->getCampoUI("a"))->text(), QString("outro"));
+    }
+
+    // A save that shows the saved record switches to view mode on it, and stays saved once the view is filled.
+    void mostraRegistroSalvo()
+    {
+        entra({formularioDe("ficha", Value::list({campo("a", "1")}))});
+        gw.on("custom.setCustom", [](const Value &) {
+            return GatewayReply::success(testutil::json("{\"valorchave\":\"5\",\"dadoscustom\":{\"codficha\":\"5\",\"a\":\"gravado\"}}"));
+        });
+        Custom *form = abre("ficha", "novo");
+        QVERIFY(form);
+        preenche(form->getCampoUI("a"), "gravado");
+        form->bMostrarRegistroAtualizado = true;
+        QSignalSpy feito(form, &Custom::isDone);
+        QSignalSpy vista(form, &Custom::isDoneEditaRegistro);
+        form->pblGravarDados();
+        QVERIFY(feito.wait(2000));
+        QCOMPARE(gw.requestsTo("custom.setCustom").at(0)["retornaformulario"], Value(true));
+        QVERIFY(form->salvouRegistro);
+        QVERIFY(form->visualizando());
+        QCOMPARE(form->aRepositorioRetorno["valorchave"], Value("5"));
+        QTRY_COMPARE(vista.size(), 1);
+        QCOMPARE(form->oItem["codficha"], Value("5"));
+        QVERIFY(form->salvouRegistro);
+    }
+
     // Against the local gateway's demo store: a new customer user is kept with its fields, an edit changes it, and
     // a field the server's definition does not hold is refused.
     void gatewayLocal()
@@ -652,6 +788,8 @@ private slots:
         const QString chave = guardado["codcliente"].toText();
         QVERIFY(!chave.isEmpty());
 
+        // Phones kept with the record stay as they are through an edit, which does not send them.
+        store.registro("clientes", Value(chave))->set("telefone", testutil::json("[{\"telefone\":\"1932345678\"}]"));
         Custom *edicao = abre("clientes", "editar", guardado.deepCopy());
         QVERIFY(edicao);
         preenche(edicao->getCampoUI("nome"), "Fábio N. Nunes");
@@ -659,8 +797,23 @@ private slots:
         edicao->pblGravarDados();
         QVERIFY(editado.wait(3000));
         QCOMPARE((*store.registro("clientes", Value(chave)))["nome"], Value("Fábio N. Nunes"));
+        QCOMPARE((*store.registro("clientes", Value(chave)))["telefone"].size(), 1);
         // The password left blank keeps the stored digest.
         QCOMPARE((*store.registro("clientes", Value(chave)))["senha_portal"], Value(md5("portal1")));
+
+        // The linked co-worker look-up finds a company's customer users only while they are linked to the co-worker
+        // the request names.
+        gw.on("cadastro.getColaboradoresVinculado", [&demo](const Value &request) { return demo.answer(request); });
+        QObject dono;
+        Value vinculos;
+        for (const char *anterior : {"7", "51"}) {
+            vinculos = Value();
+            comum::AMF::send(&dono, "cadastro", "getColaboradoresVinculado", [&vinculos](const Value &r) { vinculos = r; },
+                             Value::record({{"codempresa", "206"}, {"colaboradorvinculado", anterior},
+                                            {"requestnotgetalerta", "1"}}));
+            QTRY_VERIFY(!vinculos.isNullish());
+            QVERIFY2(vinculos.isList() == (QString(anterior) == "7"), vinculos.toJson().constData());
+        }
 
         // An e-mail that must be unique, and another record holds it: refused, and nothing is kept.
         const qsizetype antes = store.registros("clientes").size();

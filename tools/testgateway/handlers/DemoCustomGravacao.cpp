@@ -54,6 +54,10 @@ Valores valoresDe(FormulariosDemo &forms, const QString &formulario, const Value
             valores.campos.set(campo, Value::record({{"dadoscustom", deles.campos}}));
             continue;
         }
+        // The phones field's condition carries no value: a new record's phones travel in `telefones`, and an
+        // edit leaves the stored ones as they are.
+        if (condicao["tipo"].toText() == QLatin1String("44"))
+            continue;
         valores.campos.set(campo, condicao["valor"]);
     }
     return valores;
