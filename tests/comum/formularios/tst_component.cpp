@@ -349,6 +349,33 @@ private slots:
         QTRY_VERIFY(c->edtFormulario()->textDisplay()->hasFocus());
     }
 
+    // A tap on an offered row picks it, and its name look-up's attributes go when the field is cleared.
+    void toqueEscolheELimparEsqueceAtributos()
+    {
+        entra();
+        gw.on("formularios.getPesquisaComponent", [](const Value &pedido) {
+            return resposta(pedido, Value::list({linha(5, "Carla Menezes"), linha(6, "Carlos Dias")}));
+        });
+        gw.on("formularios.getNomeComponent", [](const Value &pedido) {
+            return GatewayReply::success(linha(int(pedido["codregistro"].toInt()), "Carlos Dias"));
+        });
+        Component *c = picker(R"({"resultadoscombo":"email"})");
+        digita(c, "carl");
+        QTRY_VERIFY(c->sugestoesAbertas());
+        QWidget *area = c->lstPesquisa()->viewport();
+        const QModelIndex segunda = c->lstPesquisa()->model()->index(1, 0);
+        QTest::mouseClick(area, Qt::LeftButton, {}, c->lstPesquisa()->visualRect(segunda).center());
+        QTRY_COMPARE(m_eventos, QStringList({"selecionar", "change"}));
+        QCOMPARE(c->codRegistro(), Value(6));
+        QCOMPARE(c->atributos()["codcontato"], Value(6));
+
+        c->edtFormulario()->textDisplay()->selectAll();
+        tecla(c->edtFormulario()->textDisplay(), Qt::Key_Backspace);
+        QCOMPARE(m_eventos.last(), QString("limpar"));
+        QVERIFY(c->atributos().isNull());
+        QVERIFY(c->codRegistro().isNull());
+    }
+
     // Leaving the field with rows held picks the first; emptying the text clears the field and tells "limpar".
     void sairEscolheELimparAvisa()
     {
