@@ -51,6 +51,12 @@ bool temValor(const Value &valor)
     return !valor.isNullish() && !valor.toText().isEmpty();
 }
 
+// A code as the field holds it: null for none and for the empty text.
+Value codigo(const Value &valor)
+{
+    return temValor(valor) ? valor : Value::null();
+}
+
 } // namespace
 
 // The text box: hands its keys and its loss of focus to the picker.
@@ -120,7 +126,7 @@ Component::Component(QWidget *parent)
     connect(&m_timer, &QTimer::timeout, this, &Component::tique);
     connect(m_edt, &controls::TextInput::change, this, &Component::textoEditado);
     connect(m_lst, &platform::RecordList::itemClicked, this, [this](const Value &item) {
-        if (m_aberto && m_lst->selectedIndex() >= 0)
+        if (sugestoesAbertas() && m_lst->selectedIndex() >= 0)
             selecionarItem(item);
     });
     connect(m_btnBuscar, &QAbstractButton::clicked, this, [this] {
@@ -209,13 +215,18 @@ void Component::setValoresCombo(const QString &definicao)
 void Component::setValue(const Value &valor)
 {
     ++m_geracao;
+    // A value given leaves no search running and no suggestion open behind it.
+    m_timer.stop();
+    m_selectedItem = Value::null();
+    m_dadosPesquisa = Value::null();
+    fechaSugestoes();
     if (valor.isRecord()) {
-        m_codRegistro = valor[u"valor"].isNullish() ? Value::null() : valor[u"valor"];
+        m_codRegistro = codigo(valor[u"valor"]);
         setNomeFormulario(valor[u"valorescombo"].isNullish() ? QString() : valor[u"valorescombo"].toText());
         m_atributos = valor[u"atributos"].isAbsent() ? Value::null() : valor[u"atributos"];
         return;
     }
-    m_codRegistro = valor.isAbsent() ? Value::null() : valor;
+    m_codRegistro = codigo(valor);
     pblBuscarNomeFromBD();
 }
 
@@ -378,8 +389,10 @@ void Component::pesquisa()
     opcoes.container = this;
     opcoes.showWait = false;
     opcoes.showError = false;
-    opcoes.getError = [this](const Value &) {
-        m_timer.stop();
+    // A failed search stops searching; one for a text no longer in the box leaves the search of the new text going.
+    opcoes.getError = [this, texto = m_edt->text()](const Value &) {
+        if (texto == m_edt->text())
+            m_timer.stop();
     };
     AMF::send(
         this, QStringLiteral("formularios"), QStringLiteral("getPesquisaComponent"),
@@ -391,7 +404,10 @@ void Component::respostaPesquisa(const Value &resposta)
     if (!m_lst || !m_lblQtde)
         return; // the overlay that held the suggestions went before the field
     const QString texto = m_edt->text();
-    if (resposta[u"valorpesquisar"].toText() != texto && m_tiques != TiqueAceitaQualquer)
+    // At the 50th tick of a search still running any answer will do; once the search has stopped (a reply taken,
+    // a pick, a value given) only one for the text in the box counts.
+    const bool qualquer = m_timer.isActive() && m_tiques == TiqueAceitaQualquer;
+    if (resposta[u"valorpesquisar"].toText() != texto && !qualquer)
         return;
     m_timer.stop();
     const Value dados = resposta[u"dados"];
@@ -437,9 +453,13 @@ void Component::respostaPesquisa(const Value &resposta)
 void Component::selecionarItem(const Value &item, bool refocar, bool avancar)
 {
     ++m_geracao;
+    // The pick ends the search: no tick may search the picked name, and the rows no longer stand for the text, so
+    // leaving the field while the record's name is asked does not pick another row.
+    m_timer.stop();
+    m_dadosPesquisa = Value::null();
     m_selectedItem = item;
     setNomeFormulario(item[campoMostrar()].toText());
-    m_codRegistro = item[campoSalvar()].isNullish() ? Value::null() : item[campoSalvar()];
+    m_codRegistro = codigo(item[campoSalvar()]);
     focos(refocar, avancar);
 
     if (!m_edt->text().isEmpty() && temValor(m_codRegistro) && !m_codRegistro.looseEquals(Value(0))
@@ -447,7 +467,6 @@ void Component::selecionarItem(const Value &item, bool refocar, bool avancar)
         buscaNome(true, refocar, avancar);
         return;
     }
-    m_dadosPesquisa = Value::null();
     emit selecionar();
     emit change();
     fechaSugestoes();
@@ -472,7 +491,7 @@ void Component::buscaNome(bool comEventos, bool refocar, bool avancar)
             // The field was cleared, filled or edited since: this answer is for what it held before.
             if (geracao != m_geracao || !temValor(registro[campoMostrar()]))
                 return;
-            m_codRegistro = registro[campoSalvar()].isNullish() ? Value::null() : registro[campoSalvar()];
+            m_codRegistro = codigo(registro[campoSalvar()]);
             setNomeFormulario(registro[campoMostrar()].toText());
             m_atributos = registro;
             if (!comEventos)
@@ -511,7 +530,7 @@ void Component::focos(bool refocar, bool avancar)
 
 Value Component::linhaEscolhida() const
 {
-    if (m_aberto && m_lst->selectedIndex() >= 0)
+    if (sugestoesAbertas() && m_lst->selectedIndex() >= 0)
         return m_lst->selectedItem();
     return m_dadosPesquisa.isList() && m_dadosPesquisa.size() > 0 ? m_dadosPesquisa.at(0) : Value();
 }
@@ -526,7 +545,7 @@ bool Component::teclaCaixa(int tecla)
             selecionarItem(linha);
         return false;
     }
-    if (tecla == Qt::Key_Down && m_aberto && m_lst->count() > 0) {
+    if (tecla == Qt::Key_Down && sugestoesAbertas() && m_lst->count() > 0) {
         m_lst->setCurrentIndex(m_lst->model()->index(0, 0));
         m_lst->setFocusLater();
         return true;
@@ -539,7 +558,7 @@ bool Component::teclaCaixa(int tecla)
 void Component::perdeuFoco()
 {
     QWidget *foco = QApplication::focusWidget();
-    if (m_aberto && foco && foco == m_lst)
+    if (sugestoesAbertas() && foco && foco == m_lst)
         return;
     fechaSugestoes();
     if (m_dadosPesquisa.isList() && m_dadosPesquisa.size() > 0)
@@ -548,7 +567,7 @@ void Component::perdeuFoco()
 
 bool Component::teclaLista(int tecla)
 {
-    if (!m_aberto || m_lst->selectedIndex() < 0)
+    if (!sugestoesAbertas() || m_lst->selectedIndex() < 0)
         return false;
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
         selecionarItem(m_lst->selectedItem());
@@ -563,7 +582,10 @@ bool Component::teclaLista(int tecla)
 
 bool Component::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_lst) {
+    // A list being destroyed (with an overlay that goes first) is no longer a ListSpark, and its last events are
+    // none of the field's business.
+    auto *lista = qobject_cast<controls::ListSpark *>(watched);
+    if (lista && lista == m_lst) {
         switch (event->type()) {
         case QEvent::FocusIn:
             abreSugestoes();

@@ -107,7 +107,8 @@ public:
 
     // Picks a row: its shown column becomes the text and its stored column the code.
     void selecionarItem(const platform::Value &item, bool refocar = true, bool avancar = false);
-    bool sugestoesAbertas() const { return m_aberto; }
+    // Open while shown in the overlay; an overlay that went took them along, so they count as closed.
+    bool sugestoesAbertas() const { return m_aberto && m_lst && m_lblQtde; }
 
     controls::TextInput *edtFormulario() const { return m_edt; }
     controls::Button *btnBuscar() const { return m_btnBuscar; }

@@ -349,6 +349,33 @@ private slots:
         QTRY_VERIFY(c->edtFormulario()->textDisplay()->hasFocus());
     }
 
+    // A tap on an offered row picks it, and its name look-up's attributes go when the field is cleared.
+    void toqueEscolheELimparEsqueceAtributos()
+    {
+        entra();
+        gw.on("formularios.getPesquisaComponent", [](const Value &pedido) {
+            return resposta(pedido, Value::list({linha(5, "Carla Menezes"), linha(6, "Carlos Dias")}));
+        });
+        gw.on("formularios.getNomeComponent", [](const Value &pedido) {
+            return GatewayReply::success(linha(int(pedido["codregistro"].toInt()), "Carlos Dias"));
+        });
+        Component *c = picker(R"({"resultadoscombo":"email"})");
+        digita(c, "carl");
+        QTRY_VERIFY(c->sugestoesAbertas());
+        QWidget *area = c->lstPesquisa()->viewport();
+        const QModelIndex segunda = c->lstPesquisa()->model()->index(1, 0);
+        QTest::mouseClick(area, Qt::LeftButton, {}, c->lstPesquisa()->visualRect(segunda).center());
+        QTRY_COMPARE(m_eventos, QStringList({"selecionar", "change"}));
+        QCOMPARE(c->codRegistro(), Value(6));
+        QCOMPARE(c->atributos()["codcontato"], Value(6));
+
+        c->edtFormulario()->textDisplay()->selectAll();
+        tecla(c->edtFormulario()->textDisplay(), Qt::Key_Backspace);
+        QCOMPARE(m_eventos.last(), QString("limpar"));
+        QVERIFY(c->atributos().isNull());
+        QVERIFY(c->codRegistro().isNull());
+    }
+
     // Leaving the field with rows held picks the first; emptying the text clears the field and tells "limpar".
     void sairEscolheELimparAvisa()
     {
@@ -378,6 +405,156 @@ private slots:
         QTest::qWait(250);
         QCOMPARE(m_eventos.size(), 3);
         QCOMPARE(gw.requestsTo("formularios.getPesquisaComponent").size(), 1);
+    }
+
+    // A pick or a value given ends the search under way: no later tick searches the new text, and the field keeps
+    // what it was given.
+    void escolhaOuValorEncerramAPesquisa_data()
+    {
+        QTest::addColumn<bool>("escolha");
+        QTest::newRow("pick") << true;
+        QTest::newRow("value given") << false;
+    }
+    void escolhaOuValorEncerramAPesquisa()
+    {
+        QFETCH(bool, escolha);
+        entra();
+        gw.on("formularios.getPesquisaComponent", [](const Value &pedido) {
+            return resposta(pedido, Value::list({linha(5, "Carla Menezes"), linha(6, "Carla Menezes Filho")}));
+        });
+        Component *c = picker();
+        digita(c, "carl");
+        QTRY_VERIFY(c->sugestoesAbertas());
+        // Typed on while the rows of "carl" are still offered; the next tick is 100 ms away.
+        digita(c, "a");
+        if (escolha)
+            tecla(c->edtFormulario()->textDisplay(), Qt::Key_Return);
+        else
+            c->setValue(Value::record({{"valor", 8}, {"valorescombo", "Diego Ramos"}, {"atributos", Value::null()}}));
+        const int enviados = int(gw.requestsTo("formularios.getPesquisaComponent").size());
+        QTest::qWait(350);
+        QCOMPARE(int(gw.requestsTo("formularios.getPesquisaComponent").size()), enviados);
+        QCOMPARE(c->codRegistro(), escolha ? Value(5) : Value(8));
+        QCOMPARE(c->nomeFormulario(), escolha ? QString("Carla Menezes") : QString("Diego Ramos"));
+        QVERIFY(!c->sugestoesAbertas());
+        QVERIFY(c->dadosPesquisa().isNull());
+        QCOMPARE(m_eventos, escolha ? QStringList({"selecionar", "change"}) : QStringList());
+    }
+
+    // Tab in the list picks the highlighted row and moves on to the next control; leaving the field while the
+    // record's name is asked keeps that row rather than picking the first.
+    void tabNaListaAvancaEMantemAEscolha()
+    {
+        entra();
+        gw.on("formularios.getPesquisaComponent", [](const Value &pedido) {
+            return resposta(pedido, Value::list({linha(5, "Carla Menezes"), linha(6, "Carlos Dias")}));
+        });
+        gw.on("formularios.getNomeComponent", [](const Value &pedido) {
+            const int codigo = int(pedido["codregistro"].toInt());
+            return GatewayReply::success(linha(codigo, codigo == 6 ? "Carlos Dias (diretoria)" : "Carla Menezes"))
+                .delayed(300);
+        });
+        Component *c = picker(R"({"resultadoscombo":"email"})");
+        auto *outro = new QLineEdit(m_overlay);
+        outro->move(10, 300);
+        outro->show();
+        digita(c, "carl");
+        QTRY_VERIFY(c->sugestoesAbertas());
+        tecla(c->edtFormulario()->textDisplay(), Qt::Key_Down);
+        QTRY_VERIFY(c->lstPesquisa()->hasFocus());
+        tecla(c->lstPesquisa(), Qt::Key_Down);
+        tecla(c->lstPesquisa(), Qt::Key_Tab);
+        QTRY_VERIFY(outro->hasFocus());
+        QTRY_COMPARE(m_eventos, QStringList({"selecionar", "change"}));
+        QTest::qWait(400);
+        QCOMPARE(m_eventos, QStringList({"selecionar", "change"}));
+        QCOMPARE(c->codRegistro(), Value(6));
+        QCOMPARE(c->nomeFormulario(), QString("Carlos Dias (diretoria)"));
+        for (const Value &pedido : gw.requestsTo("formularios.getNomeComponent"))
+            QCOMPARE(pedido["codregistro"], Value(6));
+        QVERIFY(outro->hasFocus());
+        QVERIFY(!c->sugestoesAbertas());
+    }
+
+    // Suggestions laid over a layer that goes before the field count as closed; the field still answers its keys,
+    // and a field that goes while its requests are out takes no answer.
+    void camadaECampoQueSaem()
+    {
+        entra();
+        gw.on("formularios.getPesquisaComponent", [](const Value &pedido) {
+            return resposta(pedido, Value::list({linha(5, "Carla Menezes"), linha(6, "Carlos Dias")})).delayed(50);
+        });
+        gw.on("formularios.getNomeComponent",
+              [](const Value &) { return GatewayReply::success(linha(7, "Elisa Prado")).delayed(200); });
+        Component *c = picker();
+        auto *camada = new QWidget(m_tela.get());
+        camada->resize(400, 600);
+        camada->show();
+        c->setObjPai(camada);
+        digita(c, "carl");
+        QTRY_VERIFY(c->sugestoesAbertas());
+        QCOMPARE(c->lstPesquisa()->parentWidget(), camada);
+        delete camada;
+        QVERIFY(!c->sugestoesAbertas());
+        tecla(c->edtFormulario()->textDisplay(), Qt::Key_Down);
+        tecla(c->edtFormulario()->textDisplay(), Qt::Key_Return);
+        QCOMPARE(c->codRegistro(), Value(5));
+        QCOMPARE(c->nomeFormulario(), QString("Carla Menezes"));
+
+        c->setValue(Value(7));
+        c->edtFormulario()->setCursorPosition(int(c->nomeFormulario().size()));
+        digita(c, " x");
+        QTRY_COMPARE(gw.requestsTo("formularios.getPesquisaComponent").size(), 2);
+        m_tela.reset();
+        QTest::qWait(400);
+    }
+
+    // While no reply answers the text in the box the search goes out on every tick; at the 50th tick any reply is
+    // taken, and once the search has stopped a late one for another text changes nothing.
+    void quinquagesimoTique()
+    {
+        entra();
+        gw.on("formularios.getPesquisaComponent", [](const Value &pedido) {
+            // The server answers the text in its own letter case, so no reply matches the box.
+            return GatewayReply::success(
+                       Value::record({{"valorpesquisar", pedido["valorpesquisar"].toText().toUpper()},
+                                      {"dados", Value::list({linha(5, "Carla Menezes"), linha(6, "Carlos Dias")})},
+                                      {"qtderegistros", 2}}))
+                .delayed(250);
+        });
+        Component *c = picker();
+        digita(c, "carl");
+        QTest::qWait(4000);
+        QVERIFY(c->dadosPesquisa().isNull());
+        QVERIFY(QTest::qWaitFor([c] { return c->dadosPesquisa().isList(); }, 4000));
+        QVERIFY(gw.requestsTo("formularios.getPesquisaComponent").size() >= 40);
+        c->selecionarItem(c->dadosPesquisa().at(1), false);
+        QTest::qWait(400);
+        QCOMPARE(c->codRegistro(), Value(6));
+        QCOMPARE(c->nomeFormulario(), QString("Carlos Dias"));
+        QVERIFY(!c->sugestoesAbertas());
+    }
+
+    // A search that fails stops the search of its text; the failure of one for an older text does not stop the
+    // search of the text typed since.
+    void falhaDeTextoAntigo()
+    {
+        entra();
+        Component *c = picker();
+        gw.on("formularios.getPesquisaComponent", [this, c](const Value &pedido) {
+            if (pedido["valorpesquisar"].toText() == "carl") {
+                // The user types on while this request is out; its failure lands before the next tick.
+                if (c->nomeFormulario() == "carl")
+                    digita(c, "o");
+                return GatewayReply::error(Value::record({{"error", true}, {"errno", -1}, {"msg", "x"}, {"tipo", 1003}}))
+                    .delayed(20);
+            }
+            return resposta(pedido, Value::list({linha(9, "Carlota Reis")}));
+        });
+        digita(c, "carl");
+        QTRY_VERIFY(c->dadosPesquisa().isList());
+        QCOMPARE(c->nomeFormulario(), QString("Carlo"));
+        QCOMPARE(gw.requestsTo("formularios.getPesquisaComponent").last()["valorpesquisar"], Value("carlo"));
     }
 
     // A record filled into a form shows the name the server gives for its code; a stored value that carries its
@@ -420,6 +597,12 @@ private slots:
         QTest::qWait(200);
         QVERIFY(c->emBranco());
         QVERIFY(!form->getDadosFormulario().has("contato"));
+
+        // An empty code is no code, though its name is still asked.
+        c->setValue(Value(""));
+        QVERIFY(c->codRegistro().isNull());
+        QVERIFY(c->emBranco());
+        QTRY_COMPARE(gw.requestsTo("formularios.getNomeComponent").size(), 3);
     }
 
     // A search whose extra condition names values of the form carries the form's data; a failed search stops.

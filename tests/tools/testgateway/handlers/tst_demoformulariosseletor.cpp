@@ -162,9 +162,12 @@ private slots:
         QVERIFY(!erro);
         QCOMPARE(achados["qtderegistros"], Value(1));
         QCOMPARE(achados["dados"].at(0)["nome"], Value("Elisa Prado"));
-        comCondicao.set("whereadicional", "1 = 1 or codempresa = 205");
-        pede("getPesquisaComponent", comCondicao, &erro);
-        QVERIFY(erro);
+        // An extra condition is refused unless every term is a known column and a plain value.
+        for (const char *where : {"1 = 1 or codempresa = 205", "senha = '205'", "codempresa = 205 or 1 = 1"}) {
+            comCondicao.set("whereadicional", where);
+            pede("getPesquisaComponent", comCondicao, &erro);
+            QVERIFY2(erro, where);
+        }
     }
 };
 
