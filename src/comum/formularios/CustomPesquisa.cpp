@@ -700,7 +700,7 @@ void Custom::locRestaurarCampo(const Value &def, QWidget *controle, const QStrin
         }
     } else if (tipo == CP_FORMULARIO) {
         if (auto *sel = qobject_cast<Component *>(controle))
-            sel->setValue(Value(Value(valor).toInt()));
+            sel->setValue(Value(valor));
     }
 }
 

@@ -379,6 +379,7 @@ private slots:
         QTest::newRow("radio") << "escolha" << R"("S")" << "S";
         QTest::newRow("customer user") << "cliente" << R"("33")" << "33";
         QTest::newRow("record picker") << "ref" << R"("21")" << "21";
+        QTest::newRow("record picker with a text code") << "ref" << R"("A-7")" << "A-7";
         QTest::newRow("month") << "mes" << R"("11/2023")" << "11/2023";
         QTest::newRow("period") << "periodo" << R"("2024/01/01 00:00:00.000;2024/01/31 00:00:00.000")"
                                 << "2024/01/01 00:00:00.000;2024/01/31 00:00:00.000";
