@@ -171,6 +171,15 @@ void FormularioPopView::creationComplete()
     m_formulariosParent = dados[u"formulariosParent"];
     if (currentState() == QLatin1String("browse") || currentState() == QLatin1String("notificacao"))
         m_oItem = dados[u"oItem"];
+    // A pick belongs to the one round trip to the pick screen: this build takes the field that asked and the
+    // record picked, or drops them, so neither waits in the data object for a later pick.
+    Value proprios = data();
+    if (proprios.isRecord()) {
+        m_campoSelecao = proprios[u"campoSelecao"];
+        m_selecionado = proprios[u"selecionado"];
+        proprios.remove(u"campoSelecao");
+        proprios.remove(u"selecionado");
+    }
     m_boxBotoes->setVisible(currentState() != QLatin1String("browse"));
     pblMostraComponente();
 }
@@ -433,13 +442,15 @@ void FormularioPopView::notaCamposDeSelecao(Custom *secao)
 
 void FormularioPopView::aplicaSelecao(Custom *secao)
 {
-    Value dados = data();
-    const Value selecionado = dados[u"selecionado"];
-    const Value pedido = dados[u"campoSelecao"];
+    const Value selecionado = m_selecionado;
+    const Value pedido = m_campoSelecao;
     if (!selecionado.isRecord() || !pedido.isRecord() || pedido[u"formulario"].toText() != secao->formulario)
         return;
-    dados.remove(u"selecionado");
-    dados.remove(u"campoSelecao");
+    m_selecionado = Value();
+    m_campoSelecao = Value();
+    // The company field asks for a company: a record picked from another form is not one.
+    if (selecionado[u"formulario"].toText() != QLatin1String("empresas"))
+        return;
     if (auto *empresa = qobject_cast<clientes::Component *>(secao->getCampoUI(pedido[u"campo"].toText())))
         empresa->setFromItem(selecionado[u"registro"]);
 }

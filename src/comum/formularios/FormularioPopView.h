@@ -109,6 +109,9 @@ private:
     QList<QPointer<Custom>> m_secoes;
     QPointer<Modulo> m_modulo;
     platform::Value m_filtro = platform::Value::list();
+    // The field that opened the pick screen and the record picked there, taken from the data object at creation.
+    platform::Value m_campoSelecao;
+    platform::Value m_selecionado;
 };
 
 } // namespace comum::formularios

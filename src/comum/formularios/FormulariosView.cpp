@@ -207,8 +207,10 @@ void FormulariosView::pblBuscaItem()
 
 void FormulariosView::pblTodosRegistros()
 {
-    // Every record of the open form that hangs on this record: no condition of the user's own.
-    aFiltro = Value::list({Value::record({{QStringLiteral("tipo"), QStringLiteral("no_filter")}})});
+    // Every record of the open form that hangs on this record: no condition of the user's own, only those that
+    // narrow the list to this record. An "all records" entry would make a list restricted to its user's records
+    // drop every other condition, these included.
+    aFiltro = Value::list();
     if (moduloOpened)
         moduloOpened->pblMontaFiltro(aFiltro);
 }

@@ -12,6 +12,7 @@
 #include "platform/shell/RecordList.h"
 #include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
+#include "platform/wire/Callback.h"
 #include "skins/LabelItemRenderer.h"
 
 #include <QHBoxLayout>
@@ -204,9 +205,24 @@ void Modulo::envia(const QString &folder, const Value &pedido, void (Modulo::*re
 {
     AMF::Opcoes opcoes;
     opcoes.container = this;
+    // The reply belongs to the screen the list stands on: once the navigator has taken that screen off, a late
+    // reply neither fills the list nor opens a record over whatever shows now.
     AMF::send(
-        this, folder, QStringLiteral("getResultados"), [this, resposta](const Value &r) { (this->*resposta)(r); },
+        this, folder, QStringLiteral("getResultados"),
+        [this, resposta](const Value &r) {
+            if (naTela())
+                (this->*resposta)(r);
+        },
         pedido, opcoes);
+}
+
+bool Modulo::naTela() const
+{
+    for (const QWidget *w = this; w; w = w->parentWidget()) {
+        if (platform::isRetired(w))
+            return false;
+    }
+    return true;
 }
 
 void Modulo::lisGetDados(const Value &resposta)

@@ -74,6 +74,8 @@ private:
     void abreTela(const QString &estado, const QString &titulo, const platform::Value &registro);
     platform::Value main() const { return oItem[u"main"]; }
     platform::ViewNavigator *navegador() const;
+    // False once the screen that holds the list has been taken off by the navigator.
+    bool naTela() const;
 
     platform::RecordList *m_listConsulta;
     QWidget *m_hContador;

@@ -138,6 +138,19 @@ class TestFormularioPopView : public testutil::GuiTest
         return tela;
     }
 
+    // The customers' search, its company field's search button tapped: the pick screen shows (null when not).
+    FormularioPopView *abreEscolhaDaEmpresa()
+    {
+        FormularioPopView *tela = abre(testutil::json("{\"formulario\":\"clientes\",\"currentState\":\"filtro\"}"));
+        auto *empresa = tela ? qobject_cast<comum::clientes::Component *>(tela->custom()->getCampoUI("codempresa")) : nullptr;
+        if (!empresa || !QTest::qWaitFor([empresa] { return empresa->btnBuscar()->isEnabled(); }, 2000))
+            return nullptr;
+        QTest::qWait(50);
+        empresa->btnBuscar()->click();
+        auto *escolha = qobject_cast<FormularioPopView *>(app().activeView());
+        return escolha != tela ? escolha : nullptr;
+    }
+
 private slots:
     void pesquisa()
     {
@@ -220,15 +233,7 @@ private slots:
         // The company field's search button opens the company form to pick; the tapped company comes back into
         // the field of the screen that asked, built anew.
         entraPesquisa();
-        FormularioPopView *tela = abre(testutil::json("{\"formulario\":\"clientes\",\"currentState\":\"filtro\"}"));
-        QVERIFY(tela);
-        auto *empresa = qobject_cast<comum::clientes::Component *>(tela->custom()->getCampoUI("codempresa"));
-        QVERIFY(empresa);
-        QTRY_VERIFY(empresa->btnBuscar()->isEnabled());
-        QTest::qWait(50);
-        empresa->btnBuscar()->click();
-        QTRY_VERIFY(app().activeView() != tela);
-        auto *escolha = qobject_cast<FormularioPopView *>(app().activeView());
+        FormularioPopView *escolha = abreEscolhaDaEmpresa();
         QVERIFY(escolha);
         QCOMPARE(escolha->currentState(), QString("selecionar"));
         QTRY_VERIFY(escolha->custom() && escolha->custom()->filtrando());
@@ -249,6 +254,39 @@ private slots:
         QCOMPARE(campo->nomeEmpresa(), QString("Metalúrgica Horizonte"));
         QVERIFY(!denovo->data().has("selecionado"));
         QCOMPARE(gw.requestsTo("formularios.getResultados").size(), 0);
+    }
+
+    void escolhaAbandonada()
+    {
+        // A pick screen left without a pick leaves no request behind: a record picked later on a pick screen that
+        // the field did not open stays out of the field.
+        entraPesquisa();
+        QVERIFY(abreEscolhaDaEmpresa());
+        QVERIFY(app().navigator()->popView());
+        auto *denovo = qobject_cast<FormularioPopView *>(app().activeView());
+        QVERIFY(denovo);
+        QTRY_VERIFY(denovo->custom() && denovo->custom()->filtrando());
+
+        QVERIFY(app().navigator()->pushView("FormularioPopView",
+                                            testutil::json("{\"formulario\":\"empresas\",\"currentState\":\"selecionar\"}")));
+        auto *escolha = qobject_cast<FormularioPopView *>(app().activeView());
+        QVERIFY(escolha);
+        QTRY_VERIFY(escolha->custom() && escolha->custom()->filtrando());
+        QTest::qWait(50);
+        digita(escolha->custom(), "nome", "Met");
+        escolha->btnPesquisar()->click();
+        QVERIFY(escolha->modulo());
+        tocaLinha(escolha->modulo(), 1);
+        QTRY_VERIFY(app().activeView() != escolha);
+        auto *depois = qobject_cast<FormularioPopView *>(app().activeView());
+        QVERIFY(depois);
+        QTRY_VERIFY(depois->custom() && depois->custom()->filtrando());
+        QTest::qWait(50);
+        auto *campo = qobject_cast<comum::clientes::Component *>(depois->custom()->getCampoUI("codempresa"));
+        QVERIFY(campo);
+        QCOMPARE(campo->codEmpresa(), qint64(0));
+        QVERIFY(campo->nomeEmpresa().isEmpty());
+        QVERIFY(!depois->data().has("selecionado"));
     }
 
     void botaoIntegracao()

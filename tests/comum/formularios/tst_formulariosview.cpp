@@ -1,4 +1,5 @@
 #include "comum/AMF.h"
+#include "comum/formularios/Custom.h"
 #include "comum/formularios/FormularioPopView.h"
 #include "comum/formularios/FormulariosView.h"
 #include "comum/formularios/Modulo.h"
@@ -57,6 +58,10 @@ class TestFormulariosView : public testutil::GuiTest
         mapa.set("contratos", definicao("41", "contratos", "Contratos", ",\"recurso\":\"0\""));
         mapa.set("notas", definicao("42", "notas", "Contratos", ",\"recurso\":\"0\""));
         mapa.set("avulso", definicao("43", "avulso", "Avulso"));
+        // Its records show only those linked to nobody or to the user, who is not of a group that sees all.
+        mapa.set("proprias", definicao("44", "proprias", "Próprias",
+                                       ",\"recurso\":\"f:9\",\"usarcodusuariovinculado\":\"1\","
+                                       "\"grupos_visualizadadostodoscolaboradores\":\"3\""));
         perfil.set("aCustom", mapa);
         fx->signIn(perfil);
         korvana::PerfilUsuario::copiaFormularios(perfil, app().aCustom);
@@ -177,7 +182,7 @@ private slots:
         tela->titulos().at(visitas)->click();
         tela->btnTodos()->click();
         QTRY_COMPARE(gw.requestsTo("custom.getResultados").size(), 4);
-        const QString todos = lista("{\"tipo\":\"no_filter\"}," + referencia("t_visitas", "305", "f:2"));
+        const QString todos = lista(referencia("t_visitas", "305", "f:2"));
         QCOMPARE(conteudos("visitas"), (QStringList{lista(referencia("t_visitas", "305", "f:2")), todos}));
         tela->btnAtualizar()->click();
         QTRY_COMPARE(gw.requestsTo("custom.getResultados").size(), 5);
@@ -208,6 +213,23 @@ private slots:
         QVERIFY(tela);
         QCOMPARE(tela->oCodigoReferencia, Value("206"));
         QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+    }
+
+    void todosSoDoRegistro()
+    {
+        // All records of a form restricted to the user's own: still only those that hang on the palette's record.
+        entra("[\"proprias\"]");
+        FormulariosView *tela = abre("{\"formulario\":\"empresas\",\"oCodigoReferencia\":\"205\"}");
+        QVERIFY(tela);
+        QTRY_COMPARE(gw.requestsTo("custom.getResultados").size(), 1);
+        tela->titulos().first()->click();
+        tela->btnTodos()->click();
+        QTRY_COMPARE(gw.requestsTo("custom.getResultados").size(), 2);
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        const QString usuario = QString::fromUtf8(
+            comum::formularios::Custom::getFiltroCodUsuarioVinculado(app().aCustom["proprias"]["main"]).toJson());
+        const QString esperado = lista(referencia("t_proprias", "\"205\"", "f:1") + "," + usuario);
+        QCOMPARE(conteudos("proprias"), (QStringList{esperado, esperado}));
     }
 
     void semFormularioDono()

@@ -5,7 +5,9 @@
 #include "korvana/PerfilUsuario.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/RecordListModel.h"
+#include "platform/shell/View.h"
 #include "platform/shell/ViewNavigator.h"
+#include "platform/wire/Callback.h"
 #include "skins/LabelItemRenderer.h"
 #include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
@@ -337,6 +339,29 @@ private slots:
             QCOMPARE(testutil::caixas(app().activeView()).size(), 1);
             QCOMPARE(testutil::caixas(app().activeView()).first().texto, QString("Cliente e/ou Usuário não informado."));
         }
+    }
+
+    void respostaDepoisDeSair()
+    {
+        // The screen is left while the record's request is out: its late reply opens nothing over what shows now.
+        entra();
+        gw.on("custom.getResultados", [](const Value &) { return GatewayReply::success(testutil::json(TresLinhas)); });
+        gw.on("formularios.getResultados", [](const Value &) {
+            return GatewayReply::success(testutil::json("{\"dadoscustom\":{\"codempresa\":\"2\"}}")).delayed(200);
+        });
+        host = std::make_unique<platform::View>();
+        auto *modulo = new Modulo(host.get());
+        modulo->formulario = "empresas";
+        host->resize(360, 480);
+        modulo->resize(360, 480);
+        host->show();
+        toca(modulo, 1);
+        QTRY_COMPARE(gw.requestsTo("formularios.getResultados").size(), 1);
+        // Taken off by the navigator, not yet reaped.
+        platform::retire(host.get());
+        QTRY_COMPARE(comum::AMF::emAndamento(), 0);
+        QTest::qWait(50);
+        QVERIFY(!qobject_cast<FormularioPopView *>(app().activeView()));
     }
 
     void selecionar()

@@ -92,6 +92,34 @@ private slots:
         QVERIFY(dados["error"].truthy());
     }
 
+    void colaboradorVinculado()
+    {
+        // A record saved without a linked co-worker is linked to nobody: the user's own restriction lists it.
+        const Value salvo = pede(R"({"folder":"custom","metodo":"setCustom","formulario":"clientes",)"
+                                 R"("conteudo":[{"campo":"nome","valor":"Zeca Livre"}]})");
+        QVERIFY(salvo["valorchave"].truthy());
+        const QString pedido = R"({"folder":"custom","metodo":"getResultados","tabela":"cli_usuarios",)"
+                               R"("camposretorno":"*","ordemretorno":"nome asc","whereplus":"","tipoformulario":"clientes",)"
+                               R"("conteudo":[{"tabela":"cli_usuarios","campo":"drscodusuariovinculado","tipo":"24","valor":"%1"}]})";
+        QStringList nomes;
+        const Value outro = pede(QString(pedido).arg("O;0;9"));
+        for (const Value &linha : outro.items())
+            nomes << linha["nome"].toText();
+        QCOMPARE(nomes, QStringList{"Zeca Livre"});
+        QCOMPARE(pede(QString(pedido).arg("O;0;7")).size(), 4);
+    }
+
+    void vinculoExato()
+    {
+        // The users that hang on company 205 under the companies' resource "f:1", and none under "f:"
+        const QString pedido = R"({"folder":"custom","metodo":"getResultados","tabela":"cli_usuarios",)"
+                               R"("camposretorno":"*","ordemretorno":"nome asc","whereplus":"","tipoformulario":"clientes",)"
+                               R"("conteudo":[{"tabela":"cli_usuarios","campo":"drscodigoreferencia","tipo":11,"valor":"205"},)"
+                               R"({"tabela":"cli_usuarios","campo":"drsrecurso","tipo":1,"valor":"%1"}]})";
+        QCOMPARE(pede(QString(pedido).arg("f:1")).size(), 2);
+        QVERIFY(pede(QString(pedido).arg("f:"))["vazio"].truthy());
+    }
+
     void semCampoDeOrdem()
     {
         const Value dados = pede(QString(Empresas).arg("[]").replace("razaosocial asc", " asc"));

@@ -62,7 +62,13 @@ bool atende(const Value &registro, const Value &condicao)
     const QString campo = condicao["campo"].toText();
     const QString tipo = condicao["tipo"].toText();
     const Value valor = condicao["valor"];
-    const Value tem = registro[campo];
+    Value tem = registro[campo];
+    // A record linked to no co-worker holds 0 there, or nothing.
+    if (campo == QLatin1String("drscodusuariovinculado") && tem.toText().trimmed().isEmpty())
+        tem = Value("0");
+    // The record a linked form's record hangs on is named exactly, never by a part of its name.
+    if (colunaDeVinculo(campo))
+        return tem.looseEquals(valor) || tem.toText() == valor.toText();
     if (tipo == QLatin1String("1") || tipo == QLatin1String("3") || tipo == QLatin1String("54")) {
         if (valor.isRecord())
             return true; // a structured filter value: this demo server does not narrow by it

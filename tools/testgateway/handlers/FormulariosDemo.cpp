@@ -85,10 +85,10 @@ FormulariosDemo::FormulariosDemo(const DemoData &demo)
     empresas[1].set("contato_principal", "307");
 
     QList<Value> &clientes = m_registros["clientes"];
-    clientes.append(cliente("305", "205", "Padaria Estrela Ltda.", "Carla Menezes", "carla@estrela.example", "Compras"));
-    clientes.append(cliente("306", "205", "Padaria Estrela Ltda.", "Diego Ramos", "diego@estrela.example", "Financeiro"));
+    clientes.append(cliente("305", "205", "Padaria Estrela Ltda.", "Carla Menezes", "carla@estrela.example", "1"));
+    clientes.append(cliente("306", "205", "Padaria Estrela Ltda.", "Diego Ramos", "diego@estrela.example", "2"));
     clientes.append(cliente("307", "206", "Metalúrgica Horizonte S.A.", "Elisa Prado", "elisa@horizonte.example",
-                            "Diretoria"));
+                            "3"));
 
     // The hours worked for the customers (the customer history's hours section lists a company's).
     QList<Value> &horas = m_registros["horas"];
