@@ -1,5 +1,6 @@
 #include "comum/MessageDlg.h"
 #include "comum/formularios/AcoesFormulario.h"
+#include "comum/formularios/Component.h"
 #include "comum/formularios/Custom.h"
 #include "comum/formularios/Escolhas.h"
 #include "comum/language.h"
@@ -147,8 +148,16 @@ private slots:
         // An instruction text is the server's: never split into choices, even when the counts would agree.
         QTest::newRow("SQL with an empty data list") << "SQL=select a;select b" << "" << "2" << nada << false << "[]";
         QTest::newRow("SQL with as many data") << "SQL=select a;select b" << "1;2" << "2" << nada << false << "[]";
-        QTest::newRow("PHP, its reply's choices") << "PHP=x@y@z" << "" << "2" << R"([{"label":"L","data":"D"}])"
+        // With "@" its rows come from the reply, read by the members its later parts name.
+        QTest::newRow("PHP, its reply's choices") << "PHP=x@y@z" << "" << "2" << R"([{"y":"L","z":"D","label":"no"}])"
                                                   << false << R"([{"label":"L","data":"D"}])";
+        QTest::newRow("SQL without @ gives nothing, even with a reply")
+            << "SQL=select a;select b" << "" << "2" << R"([{"label":"L","data":"D"}])" << false << "[]";
+        QTest::newRow("PHP naming a profile path reads the reply")
+            << "PHP=inf_hd.departamentos@descricao@coddepartamento" << "" << "2"
+            << R"([{"descricao":"da resposta","coddepartamento":9}])" << false << R"([{"label":"da resposta","data":9}])";
+        QTest::newRow("check list keeps a server row with an empty label")
+            << "lista@nome@cod" << "" << "8" << R"([{"nome":"","cod":1}])" << false << R"([{"label":"","data":1}])";
     }
     void fontes()
     {
@@ -367,6 +376,53 @@ private slots:
         // A new change of the user starts a chain of its own.
         emit a->change();
         QTRY_COMPARE(gw.requestsTo("custom.getValorCampos").size(), 2 * Custom::profundidadeMaximaDependentes);
+    }
+
+    // A reply asked for by a build that a new mode has replaced is dropped; so is one for a form that is gone.
+    void respostaDeOutraMontagem()
+    {
+        entra(Value::list({campo("filial", "2", R"({"valorescombo":"cli@nome@cod","propriedadestipocampo":2})")}));
+        gw.on("custom.getValorCampos", [](const Value &pedido) {
+            if (pedido["metodocustom"].toText() == "novoRegistro")
+                return GatewayReply::success(testutil::json(
+                           R"({"filial":[{"nome":"A","cod":"1"},{"nome":"B","cod":"2"},{"nome":"C","cod":"3"}]})"))
+                    .delayed(300);
+            return GatewayReply::success(testutil::json(R"({"filial":[{"nome":"Z","cod":"9"}]})"));
+        });
+        Custom *form = abre("novo");
+        QVERIFY(form);
+        QTRY_COMPARE(gw.requestsTo("custom.getValorCampos").size(), 1);
+        form->pblFiltrar();
+        QTRY_COMPARE(m_valores->count(), 1);
+        QTest::qWait(500);
+        QCOMPARE(m_valores->count(), 1);
+        auto *filial = controle<controls::ComboBox>(form, "filial");
+        QVERIFY(filial);
+        QCOMPARE(filial->entryCount(), 1);
+
+        QVERIFY(abre("novo"));
+        m_valores.reset();
+        m_tela.reset();
+        QTest::qWait(500);
+    }
+
+    // A record-picker field is an origin like a combo box: its change reloads the fields that name it.
+    void origemSeletor()
+    {
+        entra(Value::list({campo("pick", "48", R"({"valorescombo":"outro"})"),
+                           campo("dep", "2", R"({"valorescombo":"t@n@c@[custom(pick)]"})")}));
+        Custom *form = abre("editar", testutil::json(R"({"codficha":1})"));
+        QVERIFY(form);
+        auto *pick = controle<comum::formularios::Component>(form, "pick");
+        QVERIFY(pick);
+        QCOMPARE(pick->camposDependente(), QStringList{"dep"});
+        // The edit fill raises the picker's change too.
+        QTRY_COMPARE(gw.requestsTo("custom.getValorCampos").size(), 1);
+        QTest::qWait(100);
+        gw.clear();
+        emit pick->change();
+        QTRY_COMPARE(gw.requestsTo("custom.getValorCampos").size(), 1);
+        QCOMPARE(gw.requestsTo("custom.getValorCampos")[0]["nomecampoorigem"], Value("pick"));
     }
 
     // A dependent waits in "carregando" until its reply comes; in the search state a text origin reloads nothing.
