@@ -142,7 +142,10 @@ void Custom::locGetValorCampos(const Value &filtro)
 {
     // A mode started again, or another one, makes the reply of an earlier request stale.
     const int pedidoAtual = ++m_pedidoValores;
-    if (!(m_executarGetValorCampos && (inserindo() || filtrando() || relatorio))) {
+    // An edited or viewed record brings its values along: the server is never asked, also in report mode.
+    const bool pergunta = m_executarGetValorCampos && metodo != QLatin1String("editaRegistro")
+                          && (inserindo() || filtrando() || relatorio);
+    if (!pergunta) {
         locSetValorCampos(Value::null(), filtro);
         return;
     }

@@ -5,6 +5,7 @@
 #include "comum/formularios/Escolhas.h"
 #include "comum/language.h"
 #include "controls/Button.h"
+#include "controls/CheckBox.h"
 #include "controls/ComboBox.h"
 #include "controls/NumberInput.h"
 #include "controls/TextInput.h"
@@ -55,6 +56,7 @@ class TestCustomFontes : public testutil::GuiTest
 
     std::unique_ptr<QWidget> m_tela;
     std::unique_ptr<QSignalSpy> m_valores;
+    bool m_relatorio = false; // the next form opens in report mode
 
     void entra(const Value &campos, const char *extra = "{}")
     {
@@ -75,6 +77,7 @@ class TestCustomFontes : public testutil::GuiTest
         auto *form = new Custom(m_tela.get());
         form->formulario = "ficha";
         form->oItem = registro;
+        form->relatorio = m_relatorio;
         m_valores = std::make_unique<QSignalSpy>(form, &Custom::isSetValorCampos);
         QSignalSpy pronto(form, modo == "filtro" ? &Custom::isDoneFiltroRegistro
                                 : modo == "novo" ? &Custom::isDoneNovoRegistro
@@ -100,6 +103,7 @@ class TestCustomFontes : public testutil::GuiTest
 private slots:
     void cleanup()
     {
+        m_relatorio = false;
         m_valores.reset();
         m_tela.reset();
         GuiTest::cleanup();
@@ -228,15 +232,43 @@ private slots:
         QCOMPARE(gw.requestsTo("custom.getValorCampos")[0]["metodocustom"], Value("filtroRegistro"));
     }
 
+    // A reply's values reach each kind of control: a number field through the formula rule, a record picker by the
+    // name it shows, a check box by 1.
+    void valoresPorTipo()
+    {
+        entra(Value::list({campo("filial", "2", R"({"valorescombo":"cli@nome@cod"})"), campo("valor", "11"),
+                           campo("pick", "48", R"({"valorescombo":"outro"})"), campo("nome", "1"),
+                           campo("marca", "9"), campo("intocado", "1")}));
+        gw.on("custom.getValorCampos", [](const Value &) {
+            return GatewayReply::success(
+                testutil::json(R"({"valor":"2.5","pick":"Fulano de Tal","nome":"Ana","marca":"1"})"));
+        });
+        Custom *form = abre("novo");
+        QVERIFY(form);
+        QSignalSpy mudancas(controle<controls::TextInput>(form, "intocado"), &controls::TextInput::change);
+        QTRY_COMPARE(m_valores->count(), 1);
+        QCOMPARE(form->getValorCampoNumber("valor"), 2.5);
+        QCOMPARE(form->getValorCampo("valor"), Value("2.5"));
+        QCOMPARE(controle<comum::formularios::Component>(form, "pick")->nomeFormulario(), QString("Fulano de Tal"));
+        QCOMPARE(form->getValorCampo("nome"), Value("Ana"));
+        QVERIFY(controle<controls::CheckBox>(form, "marca")->isChecked());
+        QCOMPARE(mudancas.count(), 0);
+    }
+
     void nadaEmEdicaoOuVista_data()
     {
         QTest::addColumn<QString>("modo");
-        QTest::newRow("edit") << "editar";
-        QTest::newRow("view") << "ver";
+        QTest::addColumn<bool>("relatorio");
+        QTest::newRow("edit") << "editar" << false;
+        QTest::newRow("view") << "ver" << false;
+        QTest::newRow("edit, report") << "editar" << true;
+        QTest::newRow("view, report") << "ver" << true;
     }
     void nadaEmEdicaoOuVista()
     {
         QFETCH(QString, modo);
+        QFETCH(bool, relatorio);
+        m_relatorio = relatorio;
         entra(Value::list({campo("filial", "2", R"({"valorescombo":"SQL=select 1;2","resultadoscombo":""})"),
                            campo("outra", "2", R"({"valorescombo":"cli@nome@cod"})")}));
         Custom *form = abre(modo, testutil::json(R"({"codficha":1,"filial":"2",
