@@ -302,21 +302,31 @@ private slots:
         QCOMPARE(m_valores->count(), 0);
     }
 
-    // A dependent whose source is a registered action is filled by it when its origin changes; no request.
+    // A dependent whose source is a registered action is filled by it when its origin changes, with no request; a
+    // viewed record runs no action.
+    void acaoDeValor_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("edit") << "editar" << "de abc";
+        QTest::newRow("view") << "ver" << "";
+    }
     void acaoDeValor()
     {
+        QFETCH(QString, modo);
+        QFETCH(QString, esperado);
         AcoesFormulario::registrarValor("teste.Fontes::preenche", [](Custom *form, QWidget *, const Value &def) {
             return Value::record({{def["nomecampo"].toText(), "de " + form->getValorCampo("origem").toText()}});
         });
         entra(Value::list({campo("origem", "1"),
                            campo("dep", "1", R"({"valordefault":"teste.Fontes::preenche@[custom(origem)]"})")}));
-        Custom *form = abre("editar", testutil::json(R"({"codficha":1})"));
+        Custom *form = abre(modo, testutil::json(R"({"codficha":1})"));
         QVERIFY(form);
         auto *origem = controle<controls::TextInput>(form, "origem");
         QCOMPARE(origem->camposDependente(), QStringList{"dep"});
         origem->setText("abc");
         emit origem->change();
-        QCOMPARE(controle<controls::TextInput>(form, "dep")->text(), QString("de abc"));
+        QCOMPARE(controle<controls::TextInput>(form, "dep")->text(), esperado);
         QTest::qWait(50);
         QVERIFY(gw.requestsTo("custom.getValorCampos").isEmpty());
         AcoesFormulario::remover("teste.Fontes::preenche");
@@ -566,6 +576,26 @@ private slots:
         QVERIFY(form);
         QCOMPARE(!form->getCampoUI("campo")->isHidden(), visivel);
         QCOMPARE(!form->getCampoUI("campo_FormItem")->isHidden(), visivel);
+    }
+
+    // A field whose display rule hits the form's access group stays hidden, whatever its value or a caller asks;
+    // showing or hiding a field takes its row along.
+    void regraDeExibicao()
+    {
+        entra(Value::list({campo("oculto", "1", R"({"propriedades":16,"permissaovisibility":"3","permissaovisibilitynot":0})"),
+                           campo("livre", "1")}));
+        Custom *form = abre("ver", testutil::json(R"({"codficha":1,"oculto":"abc","livre":"x"})"));
+        QVERIFY(form);
+        QVERIFY(form->getCampoUI("oculto")->isHidden());
+        form->setCampoVisible("oculto", true);
+        QVERIFY(form->getCampoUI("oculto")->isHidden());
+        QVERIFY(form->getCampoUI("oculto_FormItem")->isHidden());
+        QVERIFY(!form->getCampoUI("livre")->isHidden());
+        form->setCampoVisible("livre", false);
+        QVERIFY(form->getCampoUI("livre")->isHidden());
+        QVERIFY(form->getCampoUI("livre_FormItem")->isHidden());
+        form->setCampoVisible("livre", true);
+        QVERIFY(!form->getCampoUI("livre_FormItem")->isHidden());
     }
 
     void leitura()
