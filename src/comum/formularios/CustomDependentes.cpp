@@ -267,11 +267,11 @@ void Custom::locRecarregar(const QString &origem, const QStringList &dependentes
         this, QStringLiteral("custom"), QStringLiteral("getValorCampos"),
         [this, origem, profundidade, doServidor, montagem = m_montagem,
          modo = metodo + QLatin1Char('|') + m_estado](const Value &resposta) {
+            for (const QPointer<QWidget> &controle : doServidor)
+                estadoCarregando(controle, false);
             // Asked for by fields a rebuild took away, or for a mode the form has left.
             if (montagem != m_montagem || modo != metodo + QLatin1Char('|') + m_estado)
                 return;
-            for (const QPointer<QWidget> &controle : doServidor)
-                estadoCarregando(controle, false);
             locAplicarRecarga(origem, profundidade, resposta, oItemFiltro);
         },
         pedido, opcoes);

@@ -448,6 +448,31 @@ private slots:
         QTest::qWait(500);
     }
 
+    // A reload's reply that comes after the form has left the mode it was asked in fills nothing, and the dependent
+    // does not stay loading.
+    void recargaDeOutroModo()
+    {
+        entra(Value::list({campo("uf", "2", R"({"valorescombo":"SP;RJ","resultadoscombo":"SP;RJ"})"),
+                           campo("cidade", "2", R"({"valorescombo":"t@n@c@[custom(uf)]"})")}));
+        // The edit mode's reply is slow and offers two cities; the view's comes first and offers one.
+        gw.on("custom.getValorCampos", [](const Value &pedido) {
+            if (pedido["currentStateCustom"].toText() == "browse")
+                return GatewayReply::success(testutil::json(R"({"cidade":[{"n":"Santos","c":"7"}]})")).delayed(100);
+            return GatewayReply::success(testutil::json(R"({"cidade":[{"n":"Santos","c":"7"},{"n":"Bauru","c":"8"}]})"))
+                .delayed(500);
+        });
+        Custom *form = abre("editar", testutil::json(R"({"codficha":1,"uf":"SP"})"));
+        QVERIFY(form);
+        QTRY_VERIFY(!gw.requestsTo("custom.getValorCampos").isEmpty());
+        auto *cidade = controle<controls::ComboBox>(form, "cidade");
+        QVERIFY(cidade->carregando());
+        form->pblVisualizar();
+        QTest::qWait(800);
+        QCOMPARE(gw.requestsTo("custom.getValorCampos").size(), 2);
+        QVERIFY(!cidade->carregando());
+        QCOMPARE(cidade->entryCount(), 1);
+    }
+
     // A record-picker field is an origin like a combo box: its change reloads the fields that name it.
     void origemSeletor()
     {
