@@ -317,6 +317,10 @@ private:
     QStringList m_dependentesUnidade; // fields that name "codunidade" while the header's unit picker stands for it
     QStringList m_origensAplicando; // origins whose reload is being put into the fields now
     int m_profundidade = 0; // depth of the reload being put into the fields now (0: a change of the user)
+    int m_montagem = 0; // counts the builds: a reply asked for by an earlier build is dropped
+    int m_pedidoValores = 0; // counts the form's values requests: only the latest one's reply is put in
+    // Raises a control's "change" when it has one.
+    static void disparaChange(QWidget *controle);
 
     QString m_estado = QStringLiteral("browse");
     QString m_codgrupoacesso;

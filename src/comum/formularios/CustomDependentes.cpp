@@ -5,6 +5,7 @@
 #include "comum/UI.h"
 #include "comum/colaboradores/ComboBoxGrupo.h"
 #include "comum/colaboradores/Seleciona.h"
+#include "comum/formularios/Component.h"
 #include "comum/formularios/AcoesFormulario.h"
 #include "comum/formularios/Custom.h"
 #include "comum/formularios/Escolhas.h"
@@ -136,6 +137,7 @@ void Custom::locRegistrarFontes()
     connect(this, &Custom::eventoDeclarado, this, &Custom::locEventoDeclarado, Qt::UniqueConnection);
     connect(m_cbxUnidade, &unidade::ComboBox::change, this, &Custom::locUnidadeMudou, Qt::UniqueConnection);
     m_dependentesUnidade.clear();
+    ++m_montagem;
 
     for (const Campo &campo : m_campos) {
         if (!campo.controle)
@@ -187,7 +189,8 @@ void Custom::locAdicionarEventoChange(const Value &campo, const Value &texto)
         const auto aviso = [this](QWidget *o) { locOrigemMudou(o); };
         if (ligaChange<controls::TextInput>(controle, this, aviso) || ligaChange<controls::ComboBox>(controle, this, aviso)
             || ligaChange<colaboradores::Seleciona>(controle, this, aviso)
-            || ligaChange<colaboradores::ComboBoxGrupo>(controle, this, aviso))
+            || ligaChange<colaboradores::ComboBoxGrupo>(controle, this, aviso)
+            || ligaChange<Component>(controle, this, aviso))
             controle->setProperty(qPrintable(marcaRecarga), true);
     }
 }
@@ -262,9 +265,13 @@ void Custom::locRecarregar(const QString &origem, const QStringList &dependentes
     opcoes.showWait = false;
     AMF::send(
         this, QStringLiteral("custom"), QStringLiteral("getValorCampos"),
-        [this, origem, profundidade, doServidor](const Value &resposta) {
+        [this, origem, profundidade, doServidor, montagem = m_montagem,
+         modo = metodo + QLatin1Char('|') + m_estado](const Value &resposta) {
             for (const QPointer<QWidget> &controle : doServidor)
                 estadoCarregando(controle, false);
+            // Asked for by fields a rebuild took away, or for a mode the form has left.
+            if (montagem != m_montagem || modo != metodo + QLatin1Char('|') + m_estado)
+                return;
             locAplicarRecarga(origem, profundidade, resposta, oItemFiltro);
         },
         pedido, opcoes);

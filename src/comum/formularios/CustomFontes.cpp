@@ -33,13 +33,13 @@ using definicao::bits;
 using definicao::flag;
 using definicao::preenchido;
 
-namespace {
-
-void disparaChange(QWidget *controle)
+void Custom::disparaChange(QWidget *controle)
 {
     if (controle && controle->metaObject()->indexOfMethod("change()") >= 0)
         QMetaObject::invokeMethod(controle, "change");
 }
+
+namespace {
 
 // A filter value that is an object rather than a typed text.
 bool estruturado(const Value &entrada)
@@ -140,7 +140,12 @@ Value Custom::pedidoValorCampos(const QString &metodoInterno) const
 
 void Custom::locGetValorCampos(const Value &filtro)
 {
-    if (!(m_executarGetValorCampos && (inserindo() || filtrando() || relatorio))) {
+    // A mode started again, or another one, makes the reply of an earlier request stale.
+    const int pedidoAtual = ++m_pedidoValores;
+    // An edited or viewed record brings its values along: the server is never asked, also in report mode.
+    const bool pergunta = m_executarGetValorCampos && metodo != QLatin1String("editaRegistro")
+                          && (inserindo() || filtrando() || relatorio);
+    if (!pergunta) {
         locSetValorCampos(Value::null(), filtro);
         return;
     }
@@ -149,7 +154,10 @@ void Custom::locGetValorCampos(const Value &filtro)
     opcoes.showWait = doWaitParam;
     AMF::send(
         this, QStringLiteral("custom"), QStringLiteral("getValorCampos"),
-        [this, filtro](const Value &resposta) {
+        [this, filtro, montagem = m_montagem, pedidoAtual](const Value &resposta) {
+            // The fields it was asked for are gone, or a later start asked again: that one's reply counts.
+            if (montagem != m_montagem || pedidoAtual != m_pedidoValores)
+                return;
             if (definicao::flag(resposta[u"clienteusuarionaoinformado"])) {
                 MessageDlg::atencao(language::lg(7033));
                 return;

@@ -46,12 +46,6 @@ using definicao::preenchido;
 
 namespace {
 
-void disparaChange(QWidget *controle)
-{
-    if (controle && controle->metaObject()->indexOfMethod("change()") >= 0)
-        QMetaObject::invokeMethod(controle, "change");
-}
-
 skins::CheckBox3States *tresEstados(controls::CheckBox *c)
 {
     return c ? qobject_cast<skins::CheckBox3States *>(c->skin()) : nullptr;

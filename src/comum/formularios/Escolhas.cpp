@@ -74,14 +74,11 @@ Value linhasDaResposta(const Value &resposta)
     return Value::null();
 }
 
-Value escolhasDasLinhas(const Value &linhas, const QString &rotulo, const QString &dado, const QString &corMembro,
-                        bool semRotuloVazio)
+Value escolhasDasLinhas(const Value &linhas, const QString &rotulo, const QString &dado, const QString &corMembro)
 {
     Value lista = Value::list();
     for (const Value &linha : linhas.items()) {
         Value escolha = Value::record({{QStringLiteral("label"), linha[rotulo]}, {QStringLiteral("data"), linha[dado]}});
-        if (semRotuloVazio && escolha[u"label"].toText().isEmpty())
-            continue;
         qint64 cor = 0;
         if (!corMembro.isEmpty() && definicao::preenchido(linha[corMembro]) && corHex(linha[corMembro].toText(), cor))
             escolha.set(QStringLiteral("color"), cor);
@@ -118,31 +115,24 @@ Value valores(const Value &campo, const QString &tipo, const Value &resposta, bo
 {
     const QString fonte = campo[u"valorescombo"].toText();
     const bool checkList = tipo == QLatin1String("8");
-    if (instrucao(fonte)) {
-        const Value doServidor = linhasDaResposta(resposta);
-        if (!doServidor.isList())
-            return Value::list();
-        return linhas ? doServidor
-                      : escolhasDasLinhas(doServidor, QStringLiteral("label"), QStringLiteral("data"),
-                                          QStringLiteral("color"), checkList);
-    }
-    if (fonte.contains(QLatin1Char(';'))) {
+    // An instruction text is never split into an inline list, whose labels would show it.
+    if (!instrucao(fonte) && fonte.contains(QLatin1Char(';'))) {
         const QString dados = campo[u"resultadoscombo"].toText();
         if (fonte.split(QLatin1Char(';')).size() == dados.split(QLatin1Char(';')).size())
             return inline_(fonte, dados, checkList);
     }
     if (!fonte.contains(QLatin1Char('@')))
         return Value::list();
+    // Only the member names after the first part are read; the first part is the server's (or a profile path).
     const QStringList partes = fonte.split(QLatin1Char('@'));
     const QString origem = partes.value(0);
-    const Value encontradas =
-        origem.startsWith(QLatin1String("inf_")) ? listaDoPerfil(origem) : linhasDaResposta(resposta);
+    const Value encontradas = !instrucao(fonte) && origem.startsWith(QLatin1String("inf_")) ? listaDoPerfil(origem)
+                                                                                             : linhasDaResposta(resposta);
     if (!encontradas.isList())
         return Value::list();
     if (linhas)
         return encontradas;
-    return escolhasDasLinhas(encontradas, partes.value(1), partes.value(2), partes.size() > 4 ? partes.value(4) : QString(),
-                             checkList);
+    return escolhasDasLinhas(encontradas, partes.value(1), partes.value(2), partes.size() > 4 ? partes.value(4) : QString());
 }
 
 Value daFonte(const Value &campo)

@@ -1,9 +1,11 @@
 #include "comum/MessageDlg.h"
 #include "comum/formularios/AcoesFormulario.h"
+#include "comum/formularios/Component.h"
 #include "comum/formularios/Custom.h"
 #include "comum/formularios/Escolhas.h"
 #include "comum/language.h"
 #include "controls/Button.h"
+#include "controls/CheckBox.h"
 #include "controls/ComboBox.h"
 #include "controls/NumberInput.h"
 #include "controls/TextInput.h"
@@ -54,6 +56,7 @@ class TestCustomFontes : public testutil::GuiTest
 
     std::unique_ptr<QWidget> m_tela;
     std::unique_ptr<QSignalSpy> m_valores;
+    bool m_relatorio = false; // the next form opens in report mode
 
     void entra(const Value &campos, const char *extra = "{}")
     {
@@ -74,6 +77,7 @@ class TestCustomFontes : public testutil::GuiTest
         auto *form = new Custom(m_tela.get());
         form->formulario = "ficha";
         form->oItem = registro;
+        form->relatorio = m_relatorio;
         m_valores = std::make_unique<QSignalSpy>(form, &Custom::isSetValorCampos);
         QSignalSpy pronto(form, modo == "filtro" ? &Custom::isDoneFiltroRegistro
                                 : modo == "novo" ? &Custom::isDoneNovoRegistro
@@ -99,6 +103,7 @@ class TestCustomFontes : public testutil::GuiTest
 private slots:
     void cleanup()
     {
+        m_relatorio = false;
         m_valores.reset();
         m_tela.reset();
         GuiTest::cleanup();
@@ -147,8 +152,16 @@ private slots:
         // An instruction text is the server's: never split into choices, even when the counts would agree.
         QTest::newRow("SQL with an empty data list") << "SQL=select a;select b" << "" << "2" << nada << false << "[]";
         QTest::newRow("SQL with as many data") << "SQL=select a;select b" << "1;2" << "2" << nada << false << "[]";
-        QTest::newRow("PHP, its reply's choices") << "PHP=x@y@z" << "" << "2" << R"([{"label":"L","data":"D"}])"
+        // With "@" its rows come from the reply, read by the members its later parts name.
+        QTest::newRow("PHP, its reply's choices") << "PHP=x@y@z" << "" << "2" << R"([{"y":"L","z":"D","label":"no"}])"
                                                   << false << R"([{"label":"L","data":"D"}])";
+        QTest::newRow("SQL without @ gives nothing, even with a reply")
+            << "SQL=select a;select b" << "" << "2" << R"([{"label":"L","data":"D"}])" << false << "[]";
+        QTest::newRow("PHP naming a profile path reads the reply")
+            << "PHP=inf_hd.departamentos@descricao@coddepartamento" << "" << "2"
+            << R"([{"descricao":"da resposta","coddepartamento":9}])" << false << R"([{"label":"da resposta","data":9}])";
+        QTest::newRow("check list keeps a server row with an empty label")
+            << "lista@nome@cod" << "" << "8" << R"([{"nome":"","cod":1}])" << false << R"([{"label":"","data":1}])";
     }
     void fontes()
     {
@@ -219,15 +232,43 @@ private slots:
         QCOMPARE(gw.requestsTo("custom.getValorCampos")[0]["metodocustom"], Value("filtroRegistro"));
     }
 
+    // A reply's values reach each kind of control: a number field through the formula rule, a record picker by the
+    // name it shows, a check box by 1.
+    void valoresPorTipo()
+    {
+        entra(Value::list({campo("filial", "2", R"({"valorescombo":"cli@nome@cod"})"), campo("valor", "11"),
+                           campo("pick", "48", R"({"valorescombo":"outro"})"), campo("nome", "1"),
+                           campo("marca", "9"), campo("intocado", "1")}));
+        gw.on("custom.getValorCampos", [](const Value &) {
+            return GatewayReply::success(
+                testutil::json(R"({"valor":"2.5","pick":"Fulano de Tal","nome":"Ana","marca":"1"})"));
+        });
+        Custom *form = abre("novo");
+        QVERIFY(form);
+        QSignalSpy mudancas(controle<controls::TextInput>(form, "intocado"), &controls::TextInput::change);
+        QTRY_COMPARE(m_valores->count(), 1);
+        QCOMPARE(form->getValorCampoNumber("valor"), 2.5);
+        QCOMPARE(form->getValorCampo("valor"), Value("2.5"));
+        QCOMPARE(controle<comum::formularios::Component>(form, "pick")->nomeFormulario(), QString("Fulano de Tal"));
+        QCOMPARE(form->getValorCampo("nome"), Value("Ana"));
+        QVERIFY(controle<controls::CheckBox>(form, "marca")->isChecked());
+        QCOMPARE(mudancas.count(), 0);
+    }
+
     void nadaEmEdicaoOuVista_data()
     {
         QTest::addColumn<QString>("modo");
-        QTest::newRow("edit") << "editar";
-        QTest::newRow("view") << "ver";
+        QTest::addColumn<bool>("relatorio");
+        QTest::newRow("edit") << "editar" << false;
+        QTest::newRow("view") << "ver" << false;
+        QTest::newRow("edit, report") << "editar" << true;
+        QTest::newRow("view, report") << "ver" << true;
     }
     void nadaEmEdicaoOuVista()
     {
         QFETCH(QString, modo);
+        QFETCH(bool, relatorio);
+        m_relatorio = relatorio;
         entra(Value::list({campo("filial", "2", R"({"valorescombo":"SQL=select 1;2","resultadoscombo":""})"),
                            campo("outra", "2", R"({"valorescombo":"cli@nome@cod"})")}));
         Custom *form = abre(modo, testutil::json(R"({"codficha":1,"filial":"2",
@@ -261,21 +302,31 @@ private slots:
         QCOMPARE(m_valores->count(), 0);
     }
 
-    // A dependent whose source is a registered action is filled by it when its origin changes; no request.
+    // A dependent whose source is a registered action is filled by it when its origin changes, with no request; a
+    // viewed record runs no action.
+    void acaoDeValor_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("edit") << "editar" << "de abc";
+        QTest::newRow("view") << "ver" << "";
+    }
     void acaoDeValor()
     {
+        QFETCH(QString, modo);
+        QFETCH(QString, esperado);
         AcoesFormulario::registrarValor("teste.Fontes::preenche", [](Custom *form, QWidget *, const Value &def) {
             return Value::record({{def["nomecampo"].toText(), "de " + form->getValorCampo("origem").toText()}});
         });
         entra(Value::list({campo("origem", "1"),
                            campo("dep", "1", R"({"valordefault":"teste.Fontes::preenche@[custom(origem)]"})")}));
-        Custom *form = abre("editar", testutil::json(R"({"codficha":1})"));
+        Custom *form = abre(modo, testutil::json(R"({"codficha":1})"));
         QVERIFY(form);
         auto *origem = controle<controls::TextInput>(form, "origem");
         QCOMPARE(origem->camposDependente(), QStringList{"dep"});
         origem->setText("abc");
         emit origem->change();
-        QCOMPARE(controle<controls::TextInput>(form, "dep")->text(), QString("de abc"));
+        QCOMPARE(controle<controls::TextInput>(form, "dep")->text(), esperado);
         QTest::qWait(50);
         QVERIFY(gw.requestsTo("custom.getValorCampos").isEmpty());
         AcoesFormulario::remover("teste.Fontes::preenche");
@@ -367,6 +418,78 @@ private slots:
         // A new change of the user starts a chain of its own.
         emit a->change();
         QTRY_COMPARE(gw.requestsTo("custom.getValorCampos").size(), 2 * Custom::profundidadeMaximaDependentes);
+    }
+
+    // A reply asked for by a build that a new mode has replaced is dropped; so is one for a form that is gone.
+    void respostaDeOutraMontagem()
+    {
+        entra(Value::list({campo("filial", "2", R"({"valorescombo":"cli@nome@cod","propriedadestipocampo":2})")}));
+        gw.on("custom.getValorCampos", [](const Value &pedido) {
+            if (pedido["metodocustom"].toText() == "novoRegistro")
+                return GatewayReply::success(testutil::json(
+                           R"({"filial":[{"nome":"A","cod":"1"},{"nome":"B","cod":"2"},{"nome":"C","cod":"3"}]})"))
+                    .delayed(300);
+            return GatewayReply::success(testutil::json(R"({"filial":[{"nome":"Z","cod":"9"}]})"));
+        });
+        Custom *form = abre("novo");
+        QVERIFY(form);
+        QTRY_COMPARE(gw.requestsTo("custom.getValorCampos").size(), 1);
+        form->pblFiltrar();
+        QTRY_COMPARE(m_valores->count(), 1);
+        QTest::qWait(500);
+        QCOMPARE(m_valores->count(), 1);
+        auto *filial = controle<controls::ComboBox>(form, "filial");
+        QVERIFY(filial);
+        QCOMPARE(filial->entryCount(), 1);
+
+        QVERIFY(abre("novo"));
+        m_valores.reset();
+        m_tela.reset();
+        QTest::qWait(500);
+    }
+
+    // A reload's reply that comes after the form has left the mode it was asked in fills nothing, and the dependent
+    // does not stay loading.
+    void recargaDeOutroModo()
+    {
+        entra(Value::list({campo("uf", "2", R"({"valorescombo":"SP;RJ","resultadoscombo":"SP;RJ"})"),
+                           campo("cidade", "2", R"({"valorescombo":"t@n@c@[custom(uf)]"})")}));
+        // The edit mode's reply is slow and offers two cities; the view's comes first and offers one.
+        gw.on("custom.getValorCampos", [](const Value &pedido) {
+            if (pedido["currentStateCustom"].toText() == "browse")
+                return GatewayReply::success(testutil::json(R"({"cidade":[{"n":"Santos","c":"7"}]})")).delayed(100);
+            return GatewayReply::success(testutil::json(R"({"cidade":[{"n":"Santos","c":"7"},{"n":"Bauru","c":"8"}]})"))
+                .delayed(500);
+        });
+        Custom *form = abre("editar", testutil::json(R"({"codficha":1,"uf":"SP"})"));
+        QVERIFY(form);
+        QTRY_VERIFY(!gw.requestsTo("custom.getValorCampos").isEmpty());
+        auto *cidade = controle<controls::ComboBox>(form, "cidade");
+        QVERIFY(cidade->carregando());
+        form->pblVisualizar();
+        QTest::qWait(800);
+        QCOMPARE(gw.requestsTo("custom.getValorCampos").size(), 2);
+        QVERIFY(!cidade->carregando());
+        QCOMPARE(cidade->entryCount(), 1);
+    }
+
+    // A record-picker field is an origin like a combo box: its change reloads the fields that name it.
+    void origemSeletor()
+    {
+        entra(Value::list({campo("pick", "48", R"({"valorescombo":"outro"})"),
+                           campo("dep", "2", R"({"valorescombo":"t@n@c@[custom(pick)]"})")}));
+        Custom *form = abre("editar", testutil::json(R"({"codficha":1})"));
+        QVERIFY(form);
+        auto *pick = controle<comum::formularios::Component>(form, "pick");
+        QVERIFY(pick);
+        QCOMPARE(pick->camposDependente(), QStringList{"dep"});
+        // The edit fill raises the picker's change too.
+        QTRY_COMPARE(gw.requestsTo("custom.getValorCampos").size(), 1);
+        QTest::qWait(100);
+        gw.clear();
+        emit pick->change();
+        QTRY_COMPARE(gw.requestsTo("custom.getValorCampos").size(), 1);
+        QCOMPARE(gw.requestsTo("custom.getValorCampos")[0]["nomecampoorigem"], Value("pick"));
     }
 
     // A dependent waits in "carregando" until its reply comes; in the search state a text origin reloads nothing.
@@ -478,6 +601,26 @@ private slots:
         QVERIFY(form);
         QCOMPARE(!form->getCampoUI("campo")->isHidden(), visivel);
         QCOMPARE(!form->getCampoUI("campo_FormItem")->isHidden(), visivel);
+    }
+
+    // A field whose display rule hits the form's access group stays hidden, whatever its value or a caller asks;
+    // showing or hiding a field takes its row along.
+    void regraDeExibicao()
+    {
+        entra(Value::list({campo("oculto", "1", R"({"propriedades":16,"permissaovisibility":"3","permissaovisibilitynot":0})"),
+                           campo("livre", "1")}));
+        Custom *form = abre("ver", testutil::json(R"({"codficha":1,"oculto":"abc","livre":"x"})"));
+        QVERIFY(form);
+        QVERIFY(form->getCampoUI("oculto")->isHidden());
+        form->setCampoVisible("oculto", true);
+        QVERIFY(form->getCampoUI("oculto")->isHidden());
+        QVERIFY(form->getCampoUI("oculto_FormItem")->isHidden());
+        QVERIFY(!form->getCampoUI("livre")->isHidden());
+        form->setCampoVisible("livre", false);
+        QVERIFY(form->getCampoUI("livre")->isHidden());
+        QVERIFY(form->getCampoUI("livre_FormItem")->isHidden());
+        form->setCampoVisible("livre", true);
+        QVERIFY(!form->getCampoUI("livre_FormItem")->isHidden());
     }
 
     void leitura()
