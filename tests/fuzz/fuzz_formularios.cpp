@@ -7,6 +7,7 @@
 // "edicoes": [{"campo", "valor"}], "condicoes": [conditions], "seletor": [values or rows], "texto", "extra"}.
 #include "comum/formularios/Component.h"
 #include "comum/formularios/Custom.h"
+#include "controls/Button.h"
 #include "controls/NumberInput.h"
 #include "controls/TextInput.h"
 #include "korvana/KorvanaMobile.h"
@@ -63,6 +64,28 @@ void roda(int vezes)
 {
     for (int i = 0; i < vezes; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+}
+
+// The message boxes the input left open (failed checks, server calls that found nobody) are answered as the user
+// would, so that they do not pile up over the run.
+void fechaMensagens()
+{
+    for (int volta = 0; volta < 8; ++volta) {
+        QList<controls::Button *> botoes;
+        for (QWidget *w : QApplication::allWidgets()) {
+            if (w->objectName() != QLatin1String("MessageDlg"))
+                continue;
+            const QList<controls::Button *> proprios = w->findChildren<controls::Button *>();
+            if (!proprios.isEmpty())
+                botoes << proprios.first();
+        }
+        if (botoes.isEmpty())
+            return;
+        for (controls::Button *botao : botoes)
+            botao->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        roda(1);
+    }
 }
 
 // At most this many items of each list of the input are used, so that one input stays quick.
@@ -226,5 +249,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     edicao(entrada);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     roda(1);
+    fechaMensagens();
     return 0;
 }
