@@ -1,14 +1,16 @@
 #include "controls/DateTimeInput.h"
 
-#include "comum/DataHora.h"
 #include "comum/StringUtil.h"
+#include "comum/Utils.h"
 #include "comum/language.h"
 #include "controls/FocusRequests.h"
 #include "controls/TimeEntry.h"
 #include "platform/shell/Fonts.h"
 
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStringList>
 
 namespace controls {
 
@@ -20,14 +22,23 @@ constexpr int Ate = 9514;
 constexpr int LarguraData = 105;
 constexpr int TamanhoParte = 5; // a bare "HH:MM" with no day
 
-// A day as seconds, or as year-month-day text ("-" or "/" between); 0 for none.
+// A day as seconds, or as year-month-day text ("-" or "/" between); 0 for none. The date fields show an instant in
+// the profile's zone, so a day given as text becomes its midnight there, whatever the device's zone.
 qint64 segundosDoDia(const Value &dia)
 {
     if (dia.isNumber())
         return dia.toInt();
     const QString texto = dia.toText().left(10);
-    const QString separador = texto.contains(QLatin1Char('-')) ? QStringLiteral("-") : QStringLiteral("/");
-    return comum::DataHora::formatarDataStringToDataNumber(texto, separador);
+    const QStringList partes = texto.split(texto.contains(QLatin1Char('-')) ? QLatin1Char('-') : QLatin1Char('/'));
+    const QDate data(partes.value(0).trimmed().toInt(), partes.value(1).trimmed().toInt(),
+                     partes.value(2).trimmed().toInt());
+    if (!data.isValid())
+        return 0;
+    qint64 segundos = 0;
+    if (qSubOverflow(data.startOfDay(Qt::UTC).toSecsSinceEpoch(),
+                     comum::Utils::userLogged()["timezone"].toInt(), &segundos))
+        return 0;
+    return segundos;
 }
 
 TimeEntry *horas(QWidget *parent)

@@ -6,6 +6,7 @@
 #include "platform/shell/Fonts.h"
 #include "skins/SkinnableNumericStepper.h"
 #include "support/AppFixture.h"
+#include "support/DeviceZone.h"
 #include "support/LocalApp.h"
 #include "support/Typing.h"
 #include "support/ValueTestUtils.h"
@@ -22,9 +23,10 @@ using platform::Value;
 
 namespace {
 
+// The instant a date field shows as that day: its midnight in the profile's zone (UTC, with no profile).
 qint64 dia(int ano, int mes, int d)
 {
-    return QDate(ano, mes, d).startOfDay().toSecsSinceEpoch();
+    return QDate(ano, mes, d).startOfDay(Qt::UTC).toSecsSinceEpoch();
 }
 
 // A time entry in a window, with another field to take the focus.
@@ -342,6 +344,30 @@ private slots:
         QCOMPARE(pair.getValue(), value);
         QCOMPARE(pair.text(), text);
         QCOMPARE(pair.property("text").toString(), text);
+    }
+
+    // Days given as text keep their dates in every device zone: the fields show them in the profile's zone.
+    void thePairsTextDays_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<Value>("items");
+        QTest::addColumn<QString>("value");
+        const Value dois = Value::list({"2024-03-05 10:30", "2024-03-06 11:00"});
+        const Value quatro = Value::list({"2024/03/05", "10:30", "2024/03/06", "11:00"});
+        for (const char *zone : {"Asia/Tokyo", "Europe/Berlin", "America/Sao_Paulo"}) {
+            QTest::addRow("%s, two texts", zone) << QByteArray(zone) << dois << "2024-03-05 10:30;2024-03-06 11:00";
+            QTest::addRow("%s, four items", zone) << QByteArray(zone) << quatro << "2024-03-05 10:30;2024-03-06 11:00";
+        }
+    }
+    void thePairsTextDays()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(Value, items);
+        QFETCH(QString, value);
+        const testutil::DeviceZone device(zone);
+        DateTimeInput pair;
+        pair.setValue(items);
+        QCOMPARE(pair.getValue(), value);
     }
 
     void thePairsOtherSetters()

@@ -1,7 +1,15 @@
 // Form definitions and records as a server might send them, through the form builder and every record mode: the
 // build, the fills, a value set by name, the clearing and the form data, headless (offscreen), with nothing to
-// answer the server calls the pickers make. The input is a JSON record {"main", "campos", "registro", "modo"}.
+// answer the server calls the pickers make. Then the same form in search mode (gathering the conditions of random
+// values and putting back a random earlier search) and in edit mode (random edits, which recompute the formula
+// fields that read them, random values and picks in the record pickers, and the save in collect-only mode, so
+// nothing is sent). The input is a JSON record {"main", "campos", "registro", "modo", "campo", "valor",
+// "edicoes": [{"campo", "valor"}], "condicoes": [conditions], "seletor": [values or rows], "texto", "extra"}.
+#include "comum/formularios/Component.h"
 #include "comum/formularios/Custom.h"
+#include "controls/Button.h"
+#include "controls/NumberInput.h"
+#include "controls/TextInput.h"
 #include "korvana/KorvanaMobile.h"
 #include "platform/device/CredentialStore.h"
 #include "platform/device/LocalStore.h"
@@ -12,8 +20,11 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 using comum::formularios::Custom;
 using platform::Value;
@@ -53,6 +64,129 @@ void roda(int vezes)
 {
     for (int i = 0; i < vezes; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+}
+
+// The message boxes the input left open (failed checks, server calls that found nobody) are answered as the user
+// would, so that they do not pile up over the run.
+void fechaMensagens()
+{
+    for (int volta = 0; volta < 8; ++volta) {
+        QList<controls::Button *> botoes;
+        for (QWidget *w : QApplication::allWidgets()) {
+            if (w->objectName() != QLatin1String("MessageDlg"))
+                continue;
+            const QList<controls::Button *> proprios = w->findChildren<controls::Button *>();
+            if (!proprios.isEmpty())
+                botoes << proprios.first();
+        }
+        if (botoes.isEmpty())
+            return;
+        for (controls::Button *botao : botoes)
+            botao->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        roda(1);
+    }
+}
+
+// At most this many items of each list of the input are used, so that one input stays quick.
+constexpr std::size_t maximoItens = 48;
+
+// The input's edits, each a value set by name with its change raised (a field a formula reads recomputes it),
+// and each number given straight to the number fields too, as the user's typing would.
+void edita(Custom *form, const Value &edicoes)
+{
+    if (!edicoes.isList())
+        return;
+    const std::vector<Value> &itens = edicoes.items();
+    for (std::size_t i = 0; i < std::min(itens.size(), maximoItens); ++i) {
+        const Value &edicao = itens.at(i);
+        if (!edicao.isRecord())
+            continue;
+        const QString nome = edicao[u"campo"].toText();
+        form->setCampoValor(nome, edicao[u"valor"], false, true);
+        if (auto *numero = qobject_cast<controls::NumberInput *>(form->getCampoUI(nome)))
+            numero->setValue(edicao[u"valor"]);
+        form->getValorCampo(nome);
+        form->getValorCampoNumber(nome);
+        form->getAtributosCampo(nome);
+    }
+}
+
+// The record pickers of the form given the input's values: a code or a record set as the value, a row picked,
+// the text typed into the box, and the clearing.
+void escolheRegistros(Custom *form, const Value &valores, const QString &texto)
+{
+    const std::vector<Value> nenhum;
+    const std::vector<Value> &itens = valores.isList() ? valores.items() : nenhum;
+    for (const Custom::Campo &campo : form->campos()) {
+        auto *seletor = qobject_cast<comum::formularios::Component *>(campo.controle.data());
+        if (!seletor)
+            continue;
+        for (std::size_t i = 0; i < std::min(itens.size(), maximoItens); ++i) {
+            const Value &valor = itens.at(i);
+            if (i % 2 == 0)
+                seletor->setValue(valor);
+            else
+                seletor->selecionarItem(valor, false, false);
+            seletor->textValido();
+            seletor->emBranco();
+        }
+        seletor->edtFormulario()->setText(texto);
+        roda(1);
+        seletor->codRegistro();
+        seletor->atributos();
+    }
+}
+
+// Search mode: an earlier search kept before the build and put back after it, the conditions of random values,
+// and the form's own conditions put back again.
+void pesquisa(const Value &entrada)
+{
+    QWidget tela;
+    tela.resize(400, 800);
+    auto *form = new Custom(&tela);
+    form->formulario = QStringLiteral("ficha");
+    form->relatorio = (entrada[u"modo"].toInt() & 4) != 0;
+    form->pblRestaurarPesquisa(entrada[u"condicoes"]);
+    form->pblFiltrar();
+    tela.show();
+    roda(4);
+    const bool escolhidos = (entrada[u"modo"].toInt() & 8) != 0;
+    const bool expandir = (entrada[u"modo"].toInt() & 16) != 0;
+    form->locArrayFiltro(escolhidos, expandir);
+    edita(form, entrada[u"edicoes"]);
+    const Value proprias = form->locArrayFiltro(escolhidos, expandir);
+    form->pblRestaurarPesquisa(entrada[u"condicoes"]);
+    form->locArrayFiltro(!escolhidos, expandir);
+    for (const Custom::Campo &campo : form->campos())
+        form->locGetItemFiltro(entrada[u"condicoes"], campo.def[u"nomecampo"].toText(), true);
+    form->pblRestaurarPesquisa(proprias);
+    form->pblFiltrar();
+    roda(2);
+    form->locArrayFiltro(escolhidos, !expandir);
+}
+
+// Edit (or new) mode: random edits, the record pickers, and the save collecting only.
+void edicao(const Value &entrada)
+{
+    QWidget tela;
+    tela.resize(400, 800);
+    auto *form = new Custom(&tela);
+    form->formulario = QStringLiteral("ficha");
+    form->oItem = entrada[u"registro"];
+    if (entrada[u"modo"].toInt() & 32)
+        form->pblNovo();
+    else
+        form->pblEditar();
+    tela.show();
+    roda(4);
+    edita(form, entrada[u"edicoes"]);
+    escolheRegistros(form, entrada[u"seletor"], entrada[u"texto"].toText());
+    form->bRetornaCamposGravarDados = true;
+    form->pblGravarDados(entrada[u"extra"]);
+    form->pblValidarDados();
+    form->getDadosFormulario();
+    roda(2);
 }
 
 } // namespace
@@ -110,5 +244,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     roda(1);
+    pesquisa(entrada);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    edicao(entrada);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    roda(1);
+    fechaMensagens();
     return 0;
 }

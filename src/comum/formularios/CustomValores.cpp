@@ -234,8 +234,9 @@ void Custom::locAtribuirValorDefaultCampo(const Campo &campo, const QString &tip
             c->setChecked(Value(valor).toInt() == 1);
     } else if (tipo == CP_DATA || tipo == CP_DATA_DATETIME) {
         if (auto *d = qobject_cast<controls::DateInput *>(controle)) {
+            // The field shows an instant in the profile's zone: the server's clock now shows today there.
             if (valor == QLatin1String("{DataAtual}"))
-                d->setValue(DataHora::getDataServidor(true));
+                d->setValue(DataHora::getDataServidor());
             else if (tipo == CP_DATA_DATETIME)
                 d->setValueDateTimeString(Value(valor), QStringLiteral("/"));
         }

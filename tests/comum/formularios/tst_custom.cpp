@@ -21,7 +21,9 @@
 #include "controls/TextArea.h"
 #include "controls/TextInput.h"
 #include "korvana/KorvanaMobile.h"
+#include "platform/device/Device.h"
 #include "platform/shell/View.h"
+#include "support/DeviceZone.h"
 #include "support/GuiTest.h"
 #include "support/RecordingExternalBrowser.h"
 #include "support/ValueTestUtils.h"
@@ -577,6 +579,8 @@ private slots:
 
     void padroesDoNovoRegistro()
     {
+        // Today's date is compared as the device's: the device in the profile's zone (UTC, as it names none).
+        const testutil::DeviceZone zona("UTC");
         const Value campos = Value::list({
             campo("hoje", "10", "{\"valordefault\":\"{DataAtual}\"}"),
             campo("outraData", "10", "{\"valordefault\":\"2024-01-01\"}"),
@@ -621,6 +625,34 @@ private slots:
         // The same placeholder in view mode is taken as it is: defaults belong to a new record only.
         form->pblVisualizar();
         QTRY_COMPARE(leitura(form->getCampoUI("empresa")), QString());
+    }
+
+    // Today as a new record's default is the day the field shows in the profile's zone, whatever the device's.
+    void hojeNoFusoDoPerfil_data()
+    {
+        QTest::addColumn<QByteArray>("aparelho");
+        QTest::addColumn<QByteArray>("perfil");
+        // At 2024-03-05 12:00 UTC, a day on which each pair of zones agrees.
+        QTest::newRow("device east of the profile") << QByteArray("Asia/Tokyo") << QByteArray("{}");
+        QTest::newRow("both east of a western profile")
+            << QByteArray("Europe/Berlin") << QByteArray("{\"timezone\":-10800}");
+        QTest::newRow("device west of the profile")
+            << QByteArray("America/Sao_Paulo") << QByteArray("{\"timezone\":3600}");
+    }
+    void hojeNoFusoDoPerfil()
+    {
+        QFETCH(QByteArray, aparelho);
+        QFETCH(QByteArray, perfil);
+        const testutil::DeviceZone zona(aparelho);
+        const qint64 meioDia = QDateTime(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+        platform::Device::setClock([meioDia] { return meioDia; });
+        entra({definicao("ficha", Value::list({campo("hoje", "10", "{\"valordefault\":\"{DataAtual}\"}")}))},
+              perfil.constData());
+        Custom *form = abre("ficha", "novo");
+        QVERIFY(form);
+        auto *hoje = qobject_cast<controls::DateInput *>(form->getCampoUI("hoje"));
+        QVERIFY(hoje);
+        QCOMPARE(hoje->getValueDateTimeString("-", false), QString("2024-03-05"));
     }
 
     void dadosDoFormulario()
