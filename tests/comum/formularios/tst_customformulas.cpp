@@ -101,6 +101,18 @@ private slots:
         QVERIFY(!form->oItem["soma"].looseEquals(Value(41)));
     }
 
+    // A form built for a record and then turned to a search keeps its listeners, and still computes nothing.
+    void buscaDepoisDeEditar()
+    {
+        Custom *form = abre({numero("a"), numero("b"), numero("soma", "{\"valordefault\":\"=#a#+#b#\"}")}, "editar",
+                            Value::record({{"codconta", 1}, {"a", 1}, {"b", 2}, {"soma", 3}}));
+        QVERIFY(form);
+        QVERIFY(testutil::iniciaModo(form, "filtro"));
+        campo(form, "a")->setValue(40);
+        QCOMPARE(campo(form, "soma")->text(), QString());
+        QVERIFY(!form->oItem["soma"].looseEquals(Value(42)));
+    }
+
     // A division by zero, and a formula that does not compute, show the empty text and stay out of the form data.
     void semNumero_data()
     {

@@ -8,6 +8,7 @@
 #include "support/FormularioTeste.h"
 #include "support/GuiTest.h"
 
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -183,6 +184,9 @@ private slots:
         QCOMPARE(m_pedidos.size(), pedidos);
         QCOMPARE(texto->text(), QString("do registro"));
         QCOMPARE(mudancas.size(), 0);
+        // An address of another kind is never handed to the network at all.
+        if (pedidos == 0)
+            QVERIFY(form->findChildren<QNetworkAccessManager *>().isEmpty());
     }
 
     // The address's user and password are not sent.
@@ -216,6 +220,12 @@ private slots:
         form->pblLimpaCampos();
         QTest::qWait(500);
         QCOMPARE(texto->text(), QString());
+
+        // The control gone, the form still there.
+        QVERIFY(testutil::iniciaModo(form, "ver"));
+        delete form->getCampoUI("cotacao");
+        QTest::qWait(400);
+        QVERIFY(!form->getCampoUI("cotacao"));
 
         // Gone before the reply comes.
         QVERIFY(testutil::iniciaModo(form, "ver"));
