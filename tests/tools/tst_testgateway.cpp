@@ -70,6 +70,26 @@ private slots:
         QVERIFY(!answer.contains("secret"));
     }
 
+    // A later route for a prefix replaces the earlier one, and an answer's own header lines go out.
+    void routeOfAPrefix()
+    {
+        TestGateway gw;
+        QVERIFY(gw.start());
+        gw.route("/r/", [](const testutil::HttpRequest &) { return testutil::HttpAnswer{200, "text/plain", "first"}; });
+        gw.route("/r/", [](const testutil::HttpRequest &) {
+            return testutil::HttpAnswer{302, "text/plain", "second", 0, false, {{"Location", "/y"}}};
+        });
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, gw.port());
+        socket.write("GET /r/x HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        QByteArray answer;
+        QTRY_VERIFY((answer += socket.readAll(), socket.state() == QAbstractSocket::UnconnectedState));
+        answer += socket.readAll();
+        QVERIFY2(answer.startsWith("HTTP/1.1 302"), answer.constData());
+        QVERIFY(answer.contains("\r\nLocation: /y\r\n"));
+        QVERIFY(answer.endsWith("\r\n\r\nsecond"));
+    }
+
     // The in-process gateway's requests that it cannot read are recorded with the reason.
     void recordsWhatItCannotRead()
     {

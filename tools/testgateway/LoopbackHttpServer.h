@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTcpServer>
@@ -33,6 +34,8 @@ struct HttpAnswer
     int delayMs = 0;
     // Drop the connection with a TCP reset instead of answering.
     bool reset = false;
+    // Further header lines of the answer (a redirect's Location, an authentication challenge).
+    QList<std::pair<QByteArray, QByteArray>> headers = {};
 };
 
 // A small HTTP/1.1 server on the loopback interface, under the local gateway. It is written on QTcpServer rather

@@ -177,6 +177,12 @@ void TestGateway::serveFiles(const QString &prefix, const QString &folder)
 
 void TestGateway::route(const QString &prefix, Route route)
 {
+    for (auto &[held, earlier] : m_routes) {
+        if (held == prefix) {
+            earlier = std::move(route);
+            return;
+        }
+    }
     m_routes.append({prefix, std::move(route)});
 }
 

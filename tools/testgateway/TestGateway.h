@@ -112,7 +112,8 @@ public:
     void setFallback(Handler handler);
     // GET prefix + name answers the file name of the folder; only plain names inside it are served.
     void serveFiles(const QString &prefix, const QString &folder);
-    // GET and POST of a path under the prefix are answered by the route, before the gateway paths and the files.
+    // GET and POST of a path under the prefix are answered by the route, before the gateway paths and the files;
+    // a later route for the same prefix replaces the earlier one.
     using Route = std::function<HttpAnswer(const HttpRequest &request)>;
     void route(const QString &prefix, Route route);
 

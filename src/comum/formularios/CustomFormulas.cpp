@@ -89,7 +89,9 @@ void Custom::locAdicionarEventoFormulaMath(const Value &campo, const QString &fo
 
 void Custom::locRecalcularFormula(QWidget *fonte, const Value &campo, const QString &formula, QWidget *controle)
 {
-    if (m_estado == QLatin1String("browse"))
+    // A shown record keeps the server's numbers, and a search computes nothing: a form built for a record and
+    // then turned to a search still holds the listeners of its formulas.
+    if (m_estado == QLatin1String("browse") || metodo == QLatin1String("filtroRegistro"))
         return;
     auto *numero = qobject_cast<controls::NumberInput *>(fonte);
     if (!numero || !controle || !oItem.isRecord())

@@ -101,6 +101,18 @@ private slots:
         QVERIFY(!form->oItem["soma"].looseEquals(Value(41)));
     }
 
+    // A form built for a record and then turned to a search keeps its listeners, and still computes nothing.
+    void buscaDepoisDeEditar()
+    {
+        Custom *form = abre({numero("a"), numero("b"), numero("soma", "{\"valordefault\":\"=#a#+#b#\"}")}, "editar",
+                            Value::record({{"codconta", 1}, {"a", 1}, {"b", 2}, {"soma", 3}}));
+        QVERIFY(form);
+        QVERIFY(testutil::iniciaModo(form, "filtro"));
+        campo(form, "a")->setValue(40);
+        QCOMPARE(campo(form, "soma")->text(), QString());
+        QVERIFY(!form->oItem["soma"].looseEquals(Value(42)));
+    }
+
     // A division by zero, and a formula that does not compute, show the empty text and stay out of the form data.
     void semNumero_data()
     {
@@ -175,38 +187,42 @@ private slots:
     }
 
     // A computed field that may be edited only while zero: read-only once a number other than 0 comes, open again
-    // at 0; with the override right it stays open.
+    // at 0; with the override right it stays open. The rule holds only for a source computed elsewhere, and never
+    // opens a field that the access rules keep shut.
     void editavelQuandoZero_data()
     {
         QTest::addColumn<QString>("perfil");
-        QTest::addColumn<bool>("fechaComNumero");
-        QTest::newRow("plain") << "{}" << true;
-        QTest::newRow("override right") << "{\"senhamagica\":\"1\"}" << false;
+        QTest::addColumn<QString>("total"); // the computed field's members
+        QTest::addColumn<bool>("comNumero"); // editable with a number other than 0
+        QTest::addColumn<bool>("comZero");
+        const QString formulaNaFonte = R"({"valorescombo":"=#a#*#b#","propriedadestipocampo":2,"propriedades":4)";
+        QTest::newRow("plain") << "{}" << formulaNaFonte + "}" << false << true;
+        QTest::newRow("override right") << R"({"senhamagica":"1"})" << formulaNaFonte + "}" << true << true;
+        QTest::newRow("editing rule shuts it")
+            << "{}" << formulaNaFonte + R"(,"permissaoenabled":"7","permissaoenablednot":1})" << false << false;
+        QTest::newRow("formula in the default, no computed source")
+            << "{}" << R"({"valordefault":"=#a#*#b#","propriedadestipocampo":2})" << true << true;
+        QTest::newRow("no flag") << "{}" << R"({"valorescombo":"=#a#*#b#"})" << false << false;
     }
     void editavelQuandoZero()
     {
         QFETCH(QString, perfil);
-        QFETCH(bool, fechaComNumero);
+        QFETCH(QString, total);
+        QFETCH(bool, comNumero);
+        QFETCH(bool, comZero);
         const QByteArray perfilTexto = perfil.toUtf8();
-        Custom *form = abre({numero("a"), numero("b"),
-                             numero("total", "{\"valorescombo\":\"=#a#*#b#\",\"propriedadestipocampo\":2,\"propriedades\":4}")},
-                            "editar", Value::record({{"codconta", 1}, {"a", 0}, {"b", 3}, {"total", 0}}),
+        const QByteArray totalTexto = total.toUtf8();
+        Custom *form = abre({numero("a"), numero("b"), numero("total", totalTexto.constData())}, "editar",
+                            Value::record({{"codconta", 1}, {"a", 0}, {"b", 3}, {"total", 0}}),
                             perfilTexto.constData());
         QVERIFY(form);
-        NumberInput *total = campo(form, "total");
+        NumberInput *campoTotal = campo(form, "total");
         campo(form, "a")->setValue(2);
-        QCOMPARE(total->getNumberValue(), 6.0);
-        QCOMPARE(total->editable(), !fechaComNumero);
+        QCOMPARE(campoTotal->getNumberValue(), 6.0);
+        QCOMPARE(campoTotal->editable(), comNumero);
         campo(form, "a")->setValue(0);
-        QCOMPARE(total->getNumberValue(), 0.0);
-        QVERIFY(total->editable());
-
-        // Without the flag the field keeps what the access rules gave it.
-        Custom *semFlag = abre({numero("a"), numero("total", "{\"valorescombo\":\"=#a#*2\"}")}, "editar",
-                               Value::record({{"codconta", 1}, {"a", 0}, {"total", 0}}));
-        QVERIFY(semFlag);
-        campo(semFlag, "a")->setValue(0);
-        QVERIFY(!campo(semFlag, "total")->editable());
+        QCOMPARE(campoTotal->getNumberValue(), 0.0);
+        QCOMPARE(campoTotal->editable(), comZero);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "support/FormularioTeste.h"
 #include "support/GuiTest.h"
 
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -26,6 +27,7 @@ class TestCustomUrl : public testutil::GuiTest
     std::unique_ptr<QWidget> m_tela;
     QList<HttpRequest> m_pedidos;
     HttpAnswer m_resposta{200, "text/plain", "resposta"};
+    QString m_destino;
 
     // The gateway's address of the route the tests answer.
     QString endereco(const QString &resto) const { return gw.url("/url/" + resto); }
@@ -60,6 +62,17 @@ private slots:
         gw.route("/url/", [this](const HttpRequest &pedido) {
             m_pedidos << pedido;
             return m_resposta;
+        });
+        // /salto/N redirects to /salto/N-1 (the last time to m_destino, when set); /salto/0 answers.
+        m_destino.clear();
+        gw.route("/salto/", [this](const HttpRequest &pedido) {
+            m_pedidos << pedido;
+            const int resta = pedido.path.mid(7).toInt();
+            if (resta == 0)
+                return HttpAnswer{200, "text/plain", "fim"};
+            const QString proximo =
+                resta == 1 && !m_destino.isEmpty() ? m_destino : "/salto/" + QString::number(resta - 1);
+            return HttpAnswer{302, "text/plain", "", 0, false, {{"Location", proximo.toUtf8()}}};
         });
     }
     void cleanup()
@@ -166,6 +179,7 @@ private slots:
         QTest::newRow("javascript") << "javascript:alert(1)" << 200 << 8 << 0;
         QTest::newRow("no host") << "http:///url/x" << 200 << 8 << 0;
         QTest::newRow("not found") << "http://127.0.0.1:" + porta + "/url/x" << 404 << 8 << 1;
+        QTest::newRow("a 3xx answer with a body") << "http://127.0.0.1:" + porta + "/url/x" << 300 << 8 << 1;
         QTest::newRow("a reply past the cap") << "http://127.0.0.1:" + porta + "/url/x" << 200 << 200 * 1024 << 1;
     }
     void falha()
@@ -183,16 +197,49 @@ private slots:
         QCOMPARE(m_pedidos.size(), pedidos);
         QCOMPARE(texto->text(), QString("do registro"));
         QCOMPARE(mudancas.size(), 0);
+        // An address of another kind is never handed to the network at all.
+        if (pedidos == 0)
+            QVERIFY(form->findChildren<QNetworkAccessManager *>().isEmpty());
     }
 
-    // The address's user and password are not sent.
+    // The address's user and password are not sent, not even when the server asks for them: the request fails.
     void semCredenciais()
     {
+        m_resposta = HttpAnswer{401, "text/plain", "quem?", 0, false, {{"WWW-Authenticate", "Basic realm=\"url\""}}};
         QString url = endereco("u");
         url.replace("http://", "http://ana:segredo@");
-        QVERIFY(abre(campoUrl(url), Value::record()));
+        Custom *form = abre(campoUrl(url), Value::record({{"cotacao", "do registro"}}));
+        QVERIFY(form);
         QTRY_COMPARE(m_pedidos.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(m_pedidos.size(), 1);
         QVERIFY(!m_pedidos.at(0).headers.contains("authorization"));
+        QCOMPARE(qobject_cast<controls::TextInput *>(form->getCampoUI("cotacao"))->text(), QString("do registro"));
+    }
+
+    // Up to five redirects are followed, over http or https only.
+    void redirecionamentos_data()
+    {
+        QTest::addColumn<int>("saltos");
+        QTest::addColumn<QString>("destino"); // where the last redirect points; empty: the route's own end
+        QTest::addColumn<QString>("mostra");
+        QTest::newRow("five") << 5 << QString() << "fim";
+        QTest::newRow("six") << 6 << QString() << "do registro";
+        QTest::newRow("to a file") << 1 << "file:///etc/hostname" << "do registro";
+    }
+    void redirecionamentos()
+    {
+        QFETCH(int, saltos);
+        QFETCH(QString, destino);
+        QFETCH(QString, mostra);
+        m_destino = destino;
+        Custom *form = abre(campoUrl(gw.url("/salto/" + QString::number(saltos))), Value::record({{"cotacao", "do registro"}}));
+        QVERIFY(form);
+        auto *texto = qobject_cast<controls::TextInput *>(form->getCampoUI("cotacao"));
+        QTRY_VERIFY(m_pedidos.size() >= qMin(saltos, 6));
+        QTest::qWait(300);
+        QVERIFY(m_pedidos.size() <= 6);
+        QCOMPARE(texto->text(), mostra);
     }
 
     // A reply that comes after the form moved on to another record, or after its control is gone, is dropped.
@@ -216,6 +263,12 @@ private slots:
         form->pblLimpaCampos();
         QTest::qWait(500);
         QCOMPARE(texto->text(), QString());
+
+        // The control gone, the form still there.
+        QVERIFY(testutil::iniciaModo(form, "ver"));
+        delete form->getCampoUI("cotacao");
+        QTest::qWait(400);
+        QVERIFY(!form->getCampoUI("cotacao"));
 
         // Gone before the reply comes.
         QVERIFY(testutil::iniciaModo(form, "ver"));
