@@ -252,34 +252,61 @@ private slots:
         QCOMPARE(canonicalJson(entregue), canonicalJson(json(dados.constData())));
     }
 
-    // A record section opens with the record of the reply and closes, and opens again on the same form without a
-    // new request of the hub.
+    // A record section builds its form at its first opening, on the record of the reply; closed and opened again
+    // it shows that same form, with no new request of the hub or of the form. A section never opened builds
+    // nothing: a company history asks nothing about the customer-user form.
+    void recordSections_data()
+    {
+        QTest::addColumn<QByteArray>("entrada");
+        QTest::newRow("customer user") << QByteArray(Usuario);
+        QTest::newRow("company") << QByteArray(Empresa);
+    }
     void recordSections()
     {
+        QFETCH(QByteArray, entrada);
+        const auto estruturas = [this] {
+            QStringList nomes;
+            for (const Value &p : gw.requestsTo("custom.getEstrutura"))
+                nomes << p["formulario"].toText();
+            return nomes;
+        };
         respondeTudo();
-        QVERIFY(abre(Usuario));
-        const int pedidos = gw.requestsTo("formularios.getResultadosVariosFormularios").size();
-        QWidget *vUsuario = hub()->findChild<QWidget *>("vUsuario");
-        QPointer<comum::formularios::Custom> form = hub()->customUsuario();
-        QVERIFY(vUsuario->isHidden());
-        botao("btnUsuario")->click();
-        QVERIFY(vUsuario->isVisibleTo(hub()) && form->isVisibleTo(hub()));
-        QCOMPARE(form->formulario, QStringLiteral("clientes"));
-        QVERIFY(form->visualizando());
-        QCOMPARE(form->oItem["codcliente"], Value("305"));
-        QVERIFY(!form->doWaitParam);
-        botao("btnUsuario")->click();
-        QVERIFY(vUsuario->isHidden());
-        botao("btnUsuario")->click();
-        QVERIFY(vUsuario->isVisibleTo(hub()));
-        QCOMPARE(hub()->customUsuario(), form.data());
+        QVERIFY(abre(entrada.constData()));
+        const QString hubPedido = entrada == Usuario ? "formularios.getResultadosVariosFormularios" : "formularios.getResultados";
+        QCOMPARE(gw.requestsTo(hubPedido).size(), 1);
+        QTest::qWait(50);
+        QVERIFY(historicoteste::quieto());
+        QCOMPARE(estruturas(), QStringList());
 
-        botao("btnCliente")->click();
-        QVERIFY(hub()->findChild<QWidget *>("vCliente")->isVisibleTo(hub()));
-        QCOMPARE(hub()->customCliente()->formulario, QStringLiteral("empresas"));
-        QCOMPARE(hub()->customCliente()->oItem["codempresa"], Value("205"));
-        QVERIFY(hub()->customCliente()->doWaitParam);
-        QCOMPARE(gw.requestsTo("formularios.getResultadosVariosFormularios").size(), pedidos);
+        if (entrada == Usuario) {
+            QWidget *vUsuario = hub()->findChild<QWidget *>("vUsuario");
+            QVERIFY(vUsuario->isHidden());
+            botao("btnUsuario")->click();
+            QPointer<comum::formularios::Custom> form = hub()->customUsuario();
+            QVERIFY(form && vUsuario->isVisibleTo(hub()) && form->isVisibleTo(hub()));
+            QCOMPARE(form->formulario, QStringLiteral("clientes"));
+            QVERIFY(form->visualizando());
+            QCOMPARE(form->oItem["codcliente"], Value("305"));
+            QVERIFY(!form->doWaitParam);
+            QTRY_COMPARE(estruturas(), QStringList{"clientes"});
+            QVERIFY(historicoteste::quieto());
+            botao("btnUsuario")->click();
+            QVERIFY(vUsuario->isHidden());
+            botao("btnUsuario")->click();
+            QVERIFY(vUsuario->isVisibleTo(hub()));
+            QCOMPARE(hub()->customUsuario(), form.data());
+
+            botao("btnCliente")->click();
+            QVERIFY(hub()->findChild<QWidget *>("vCliente")->isVisibleTo(hub()));
+            QCOMPARE(hub()->customCliente()->formulario, QStringLiteral("empresas"));
+            QCOMPARE(hub()->customCliente()->oItem["codempresa"], Value("205"));
+            QVERIFY(hub()->customCliente()->doWaitParam);
+            QTRY_COMPARE(estruturas(), (QStringList{"clientes", "empresas"}));
+        }
+        QVERIFY(historicoteste::quieto());
+        QTest::qWait(50);
+        QCOMPARE(estruturas().size(), entrada == Usuario ? 2 : 0);
+        QCOMPARE(gw.requestsTo(hubPedido).size(), 1);
     }
 
     // The hours section shows a new list of the company's hours at each opening, each asking the server afresh for
