@@ -143,42 +143,51 @@ private slots:
         QTest::addColumn<QByteArray>("entrada");
         QTest::addColumn<Value>("usuario");
         QTest::addColumn<QStringList>("habilitados");
+        QTest::addColumn<QByteArray>("empresa"); // the company's record, for a company history
+        const QByteArray estrela(R"({"dadoscustom": {"codempresa": "205", "nomeempresa": "E"}})");
         const QStringList todosDoUsuario = {"btnUsuario", "btnCliente", "btnHelpDesk", "btnSolicitacao", "btnTelefonico",
                                             "btnTarefa", "btnEventos", "btnHoras", "btnFormularios"};
-        QTest::newRow("user of a company") << QByteArray(Usuario) << registrosDoUsuario("205") << todosDoUsuario;
+        QTest::newRow("user of a company") << QByteArray(Usuario) << registrosDoUsuario("205") << todosDoUsuario << estrela;
         QTest::newRow("user of the unnamed company")
             << QByteArray(UsuarioSemEmpresa) << registrosDoUsuario("0")
-            << QStringList{"btnUsuario", "btnCliente", "btnHelpDesk", "btnTelefonico", "btnFormularios"};
+            << QStringList{"btnUsuario", "btnCliente", "btnHelpDesk", "btnTelefonico", "btnFormularios"} << estrela;
         QTest::newRow("user's record without field values")
             << QByteArray(Usuario) << registrosDoUsuario("205", false)
-            << QStringList{"btnCliente", "btnHelpDesk", "btnTelefonico", "btnFormularios"};
+            << QStringList{"btnCliente", "btnHelpDesk", "btnTelefonico", "btnFormularios"} << estrela;
         QTest::newRow("entries as a record")
             << QByteArray(Usuario)
             << Value::record({{"a", registrosDoUsuario("205").at(1)}, {"b", registrosDoUsuario("205").at(0)}})
-            << todosDoUsuario;
+            << todosDoUsuario << estrela;
         QTest::newRow("company")
             << QByteArray(Empresa) << Value()
             << QStringList{"btnUsuariosCliente", "btnHelpDesk", "btnSolicitacao", "btnTelefonico", "btnTarefa",
-                           "btnEventos", "btnHoras", "btnFormularios"};
+                           "btnEventos", "btnHoras", "btnFormularios"}
+            << estrela;
+        // The unnamed company has no requests, tasks, events or hours of its own, however its history is reached.
+        QTest::newRow("the unnamed company")
+            << QByteArray(Empresa) << Value()
+            << QStringList{"btnUsuariosCliente", "btnHelpDesk", "btnTelefonico", "btnFormularios"}
+            << QByteArray(R"({"dadoscustom": {"codempresa": 0, "nomeempresa": "Não Informada"}})");
     }
     void buttons()
     {
         QFETCH(QByteArray, entrada);
         QFETCH(Value, usuario);
         QFETCH(QStringList, habilitados);
+        QFETCH(QByteArray, empresa);
         gw.on("formularios.getResultadosVariosFormularios",
               [usuario](const Value &) { return GatewayReply::success(usuario).delayed(300); });
-        gw.on("formularios.getResultados", [](const Value &) {
-            return GatewayReply::success(json(R"({"dadoscustom": {"codempresa": "205", "nomeempresa": "E"}})")).delayed(300);
-        });
+        const Value registro = json(empresa.constData());
+        gw.on("formularios.getResultados",
+              [registro](const Value &) { return GatewayReply::success(registro).delayed(300); });
         QVERIFY(nav()->pushView(HistoricoView::NomeTela, json(entrada.constData())));
         QCoreApplication::processEvents();
         QCOMPARE(this->habilitados(), QStringList());
         QVERIFY(historicoteste::quieto());
         QCOMPARE(this->habilitados(), habilitados);
-        const bool empresa = entrada.contains("\"tipoBusca\": 5");
-        QCOMPARE(botao("btnUsuariosCliente")->isVisibleTo(hub()), empresa);
-        QCOMPARE(botao("btnUsuario")->isVisibleTo(hub()), !empresa);
+        const bool historiaDeEmpresa = entrada.contains("\"tipoBusca\": 5");
+        QCOMPARE(botao("btnUsuariosCliente")->isVisibleTo(hub()), historiaDeEmpresa);
+        QCOMPARE(botao("btnUsuario")->isVisibleTo(hub()), !historiaDeEmpresa);
     }
 
     // An error reply and a company reply without field values leave every button disabled.
@@ -193,6 +202,31 @@ private slots:
         });
         QVERIFY(abre(Usuario));
         QCOMPARE(habilitados(), QStringList());
+    }
+
+    // A hub left before its reply came drops the reply: nothing is shown or opened over the screen below.
+    void leftBeforeTheReply_data()
+    {
+        QTest::addColumn<QByteArray>("entrada");
+        QTest::newRow("customer user") << QByteArray(Usuario);
+        QTest::newRow("company") << QByteArray(Empresa);
+    }
+    void leftBeforeTheReply()
+    {
+        QFETCH(QByteArray, entrada);
+        const Value usuario = registrosDoUsuario("205");
+        gw.on("formularios.getResultadosVariosFormularios",
+              [usuario](const Value &) { return GatewayReply::success(usuario).delayed(300); });
+        gw.on("formularios.getResultados", [](const Value &) {
+            return GatewayReply::success(json(R"({"dadoscustom": {"codempresa": "205", "nomeempresa": "E"}})")).delayed(300);
+        });
+        const QStringList antes = nav()->classNames();
+        QVERIFY(nav()->pushView(HistoricoView::NomeTela, json(entrada.constData())));
+        QTRY_VERIFY(comum::AMF::emAndamento() > 0);
+        nav()->popView();
+        QVERIFY(historicoteste::quieto());
+        QTest::qWait(50);
+        QCOMPARE(nav()->classNames(), antes);
     }
 
     // Each list button pushes its screen with the customer it serves: a user's own record for the user's tickets

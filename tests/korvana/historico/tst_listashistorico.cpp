@@ -192,7 +192,7 @@ private slots:
     }
 
     // A tapped event opens its detail with the reply's row at that place, its date in the short date pattern
-    // (empty for 0).
+    // (empty for 0) and its text as written.
     void eventOpensItsDetail_data()
     {
         QTest::addColumn<int>("linha");
@@ -206,7 +206,7 @@ private slots:
         QFETCH(QString, apelido);
         respondeComLinhas("eventos.getEventos", R"({"data": [
             {"apelido": "Ana", "evento": "um", "data": 1717556400},
-            {"apelido": "Bia", "evento": "dois", "data": 1717556400},
+            {"apelido": "Bia", "evento": "dois <b>x</b><img src='h/p.png'>", "data": 1717556400},
             {"apelido": "Caio", "evento": "três", "data": 0}]})");
         QVERIFY(abre("eventos.Historico", json(DaEmpresa)));
         QVERIFY(historicoteste::toca(lista()->lista(), linha));
@@ -214,7 +214,10 @@ private slots:
         QCOMPARE(nav()->dataAt(nav()->length() - 1)["apelido"], Value(apelido));
         platform::View *detalhe = app().activeView();
         QCOMPARE(detalhe->findChild<QLabel *>("lblOperador")->text(), apelido);
-        QCOMPARE(detalhe->findChild<QLabel *>("lblEvento")->text(), linha == 1 ? "dois" : "três");
+        // The event's text is shown as written: markup in it is neither run nor fetched.
+        auto *texto = detalhe->findChild<QLabel *>("lblEvento");
+        QCOMPARE(texto->text(), linha == 1 ? "dois <b>x</b><img src='h/p.png'>" : "três");
+        QCOMPARE(texto->textFormat(), Qt::PlainText);
         // 12:00 UTC is 09:00 in the profile's zone (UTC-3), still 5 June.
         QCOMPARE(detalhe->findChild<QLabel *>("lblData")->text(), linha == 1 ? QStringLiteral("05/06/24") : QString());
     }
