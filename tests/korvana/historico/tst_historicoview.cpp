@@ -56,10 +56,20 @@ class TestHistoricoView : public testutil::GuiTest
     platform::ViewNavigator *nav() { return app().navigator(); }
     HistoricoView *hub() { return qobject_cast<HistoricoView *>(app().activeView()); }
     QAbstractButton *botao(const QString &nome) { return hub()->findChild<QAbstractButton *>(nome); }
-    void responde(const Value &usuario, const Value &empresa)
+    // The hub's two requests answered with those records, after `atraso` ms.
+    void responde(const Value &usuario, const Value &empresa, int atraso = 0)
     {
-        gw.on("formularios.getResultadosVariosFormularios", [usuario](const Value &) { return GatewayReply::success(usuario); });
-        gw.on("formularios.getResultados", [empresa](const Value &) { return GatewayReply::success(empresa); });
+        gw.on("formularios.getResultadosVariosFormularios",
+              [usuario, atraso](const Value &) { return GatewayReply::success(usuario).delayed(atraso); });
+        gw.on("formularios.getResultados",
+              [empresa, atraso](const Value &) { return GatewayReply::success(empresa).delayed(atraso); });
+    }
+    // One row for each kind of history, in a column "entrada".
+    static void duasHistorias()
+    {
+        QTest::addColumn<QByteArray>("entrada");
+        QTest::newRow("customer user") << QByteArray(Usuario);
+        QTest::newRow("company") << QByteArray(Empresa);
     }
     void respondeTudo() { responde(registrosDoUsuario("205"), json(R"({"dadoscustom": {"codempresa": "205",
         "nomeempresa": "Padaria Estrela", "drsqtdeformularios": 4}})")); }
@@ -175,11 +185,7 @@ private slots:
         QFETCH(Value, usuario);
         QFETCH(QStringList, habilitados);
         QFETCH(QByteArray, empresa);
-        gw.on("formularios.getResultadosVariosFormularios",
-              [usuario](const Value &) { return GatewayReply::success(usuario).delayed(300); });
-        const Value registro = json(empresa.constData());
-        gw.on("formularios.getResultados",
-              [registro](const Value &) { return GatewayReply::success(registro).delayed(300); });
+        responde(usuario, json(empresa.constData()), 300);
         QVERIFY(nav()->pushView(HistoricoView::NomeTela, json(entrada.constData())));
         QCoreApplication::processEvents();
         QCOMPARE(this->habilitados(), QStringList());
@@ -207,19 +213,12 @@ private slots:
     // A hub left before its reply came drops the reply: nothing is shown or opened over the screen below.
     void leftBeforeTheReply_data()
     {
-        QTest::addColumn<QByteArray>("entrada");
-        QTest::newRow("customer user") << QByteArray(Usuario);
-        QTest::newRow("company") << QByteArray(Empresa);
+        duasHistorias();
     }
     void leftBeforeTheReply()
     {
         QFETCH(QByteArray, entrada);
-        const Value usuario = registrosDoUsuario("205");
-        gw.on("formularios.getResultadosVariosFormularios",
-              [usuario](const Value &) { return GatewayReply::success(usuario).delayed(300); });
-        gw.on("formularios.getResultados", [](const Value &) {
-            return GatewayReply::success(json(R"({"dadoscustom": {"codempresa": "205", "nomeempresa": "E"}})")).delayed(300);
-        });
+        responde(registrosDoUsuario("205"), json(R"({"dadoscustom": {"codempresa": "205", "nomeempresa": "E"}})"), 300);
         const QStringList antes = nav()->classNames();
         QVERIFY(nav()->pushView(HistoricoView::NomeTela, json(entrada.constData())));
         QTRY_VERIFY(comum::AMF::emAndamento() > 0);
@@ -291,9 +290,7 @@ private slots:
     // nothing: a company history asks nothing about the customer-user form.
     void recordSections_data()
     {
-        QTest::addColumn<QByteArray>("entrada");
-        QTest::newRow("customer user") << QByteArray(Usuario);
-        QTest::newRow("company") << QByteArray(Empresa);
+        duasHistorias();
     }
     void recordSections()
     {
@@ -347,9 +344,7 @@ private slots:
     // the "horas" records of the customer's company.
     void hoursSection_data()
     {
-        QTest::addColumn<QByteArray>("entrada");
-        QTest::newRow("company") << QByteArray(Empresa);
-        QTest::newRow("customer user") << QByteArray(Usuario);
+        duasHistorias();
     }
     void hoursSection()
     {
