@@ -1,6 +1,7 @@
 #include "historicoteste.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/eventos/EventosDetalhes.h"
+#include "korvana/historico/LinhaHistorico.h"
 #include "korvana/historico/ListaHistorico.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/ViewNavigator.h"
@@ -220,6 +221,20 @@ private slots:
         QCOMPARE(texto->textFormat(), Qt::PlainText);
         // 12:00 UTC is 09:00 in the profile's zone (UTC-3), still 5 June.
         QCOMPARE(detalhe->findChild<QLabel *>("lblData")->text(), linha == 1 ? QStringLiteral("05/06/24") : QString());
+    }
+
+    // A row writes its dates in the date-and-time pattern of the profile's zone and leaves out a date not set (an
+    // open ticket's closing).
+    void rowWritesItsDates()
+    {
+        respondeComLinhas("clientes.getHistoricoClienteHelpDesk", R"({"data": [{"codticket": "5101", "titulo": "Impressora",
+            "dtabertura": 1717588800, "status": "Aberto", "dtfechamento": 0}]})");
+        QVERIFY(abre("helpdesk.Historico", json(DaEmpresa)));
+        auto *linha = qobject_cast<korvana::historico::LinhaHistorico *>(lista()->lista()->itemRenderer());
+        QVERIFY(linha);
+        const Value registro = lista()->linhas().at(0);
+        QCOMPARE(linha->textoTitulo(registro), QStringLiteral("#5101 Impressora"));
+        QCOMPARE(linha->textoDetalhes(registro), QStringLiteral("Abertura: 05/06/24 09:00  ·  Status: Aberto"));
     }
 
     // A tapped user of either user list opens that user's history with the row itself.
