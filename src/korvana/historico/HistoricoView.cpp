@@ -28,6 +28,8 @@ Value dadosDe(const Value &registro)
     return dados;
 }
 
+constexpr int AlturaRegistro = 420;
+
 void preparaSecao(QWidget *secao)
 {
     auto *layout = new QVBoxLayout(secao);
@@ -230,6 +232,8 @@ void HistoricoView::alternaSecao(QWidget *secao, Custom *&custom, const QString 
         custom->pblVisualizar();
         secao->layout()->addWidget(custom);
     }
+    // An open record is given room to be read; its form scrolls within it, and the hub scrolls past it.
+    secao->setMinimumHeight(abrir ? AlturaRegistro : 0);
     secao->setVisible(abrir);
     m_layout->setStretchFactor(secao, abrir ? 1 : 0);
 }
