@@ -28,19 +28,13 @@ Value dadosDe(const Value &registro)
     return dados;
 }
 
-Custom *secaoCustom(const QString &formulario, QWidget *secao)
+constexpr int AlturaRegistro = 420;
+
+void preparaSecao(QWidget *secao)
 {
-    auto *custom = new Custom(secao);
-    custom->formulario = formulario;
-    custom->metodo = QStringLiteral("editaRegistro");
-    custom->setCurrentState(QStringLiteral("browse"));
-    custom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto *layout = new QVBoxLayout(secao);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(custom);
-    custom->hide();
     secao->hide();
-    return custom;
 }
 
 } // namespace
@@ -62,8 +56,6 @@ HistoricoView::HistoricoView(QWidget *parent)
     , m_vUsuario(new QWidget(this))
     , m_vCliente(new QWidget(this))
     , m_vModulo(new QWidget(this))
-    , m_customUsuario(secaoCustom(QStringLiteral("clientes"), m_vUsuario))
-    , m_customCliente(secaoCustom(QStringLiteral("empresas"), m_vCliente))
 {
     tarefas::tela::fundoBranco(this);
     setTitle(QStringLiteral("Histórico"));
@@ -72,11 +64,8 @@ HistoricoView::HistoricoView(QWidget *parent)
     m_vUsuario->setObjectName(QStringLiteral("vUsuario"));
     m_vCliente->setObjectName(QStringLiteral("vCliente"));
     m_vModulo->setObjectName(QStringLiteral("vModulo"));
-    auto *modulo = new QVBoxLayout(m_vModulo);
-    modulo->setContentsMargins(0, 0, 0, 0);
-    m_vModulo->hide();
-    // The user's record shows without the engine's busy indicator.
-    m_customUsuario->doWaitParam = false;
+    for (QWidget *secao : {m_vUsuario, m_vCliente, m_vModulo})
+        preparaSecao(secao);
 
     m_layout->setContentsMargins(5, 5, 5, 5);
     m_layout->setSpacing(1);
@@ -91,8 +80,10 @@ HistoricoView::HistoricoView(QWidget *parent)
     for (controls::Button *secao : {btnUsuario, btnCliente, btnHoras})
         secao->setMinIntervalClick(0);
 
-    connect(btnUsuario, &QAbstractButton::clicked, this, [this] { alternaSecao(m_vUsuario, m_customUsuario); });
-    connect(btnCliente, &QAbstractButton::clicked, this, [this] { alternaSecao(m_vCliente, m_customCliente); });
+    connect(btnUsuario, &QAbstractButton::clicked, this,
+            [this] { alternaSecao(m_vUsuario, m_customUsuario, QStringLiteral("clientes"), m_registroUsuario); });
+    connect(btnCliente, &QAbstractButton::clicked, this,
+            [this] { alternaSecao(m_vCliente, m_customCliente, QStringLiteral("empresas"), m_registroCliente); });
     connect(btnHoras, &QAbstractButton::clicked, this, &HistoricoView::alternaHoras);
     connect(btnFormularios, &QAbstractButton::clicked, this, &HistoricoView::abreFormularios);
     connect(btnUsuariosCliente, &QAbstractButton::clicked, this, [this] {
@@ -188,12 +179,10 @@ void HistoricoView::recebeUsuario(const Value &resposta)
             iCodEmpresa = dados[u"codempresa"].toInt();
             iCodUsuario = dados[u"codcliente"].toInt();
             sNomeCompleto = dados[u"nomecompleto"].isNullish() ? QString() : dados[u"nomecompleto"].toText();
-            m_customUsuario->oItem = dados;
-            m_customUsuario->pblVisualizar();
+            m_registroUsuario = dados;
             btnUsuario->setEnabled(true);
         } else if (formulario == QLatin1String("empresas")) {
-            m_customCliente->oItem = dados;
-            m_customCliente->pblVisualizar();
+            m_registroCliente = dados;
             btnCliente->setEnabled(true);
         }
     }
@@ -211,8 +200,7 @@ void HistoricoView::recebeEmpresa(const Value &resposta)
         return;
     sNomeEmpresa = dados[u"nomeempresa"].isNullish() ? QString() : dados[u"nomeempresa"].toText();
     iCodEmpresa = dados[u"codempresa"].toInt();
-    m_customCliente->oItem = dados;
-    m_customCliente->pblVisualizar();
+    m_registroCliente = dados;
     btnUsuario->hide();
     btnUsuariosCliente->show();
     btnUsuariosCliente->setEnabled(true);
@@ -230,10 +218,22 @@ void HistoricoView::habilitaPorEmpresa()
         b->setEnabled(empresa);
 }
 
-void HistoricoView::alternaSecao(QWidget *secao, Custom *custom)
+void HistoricoView::alternaSecao(QWidget *secao, Custom *&custom, const QString &formulario, const Value &registro)
 {
     const bool abrir = secao->isHidden();
-    custom->setVisible(abrir);
+    // The form is built at the section's first opening, on the record the reply brought, and kept from then on.
+    if (abrir && !custom) {
+        custom = new Custom(secao);
+        custom->formulario = formulario;
+        custom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        // The user's record shows without the engine's busy indicator.
+        custom->doWaitParam = secao != m_vUsuario;
+        custom->oItem = registro;
+        custom->pblVisualizar();
+        secao->layout()->addWidget(custom);
+    }
+    // An open record is given room to be read; its form scrolls within it, and the hub scrolls past it.
+    secao->setMinimumHeight(abrir ? AlturaRegistro : 0);
     secao->setVisible(abrir);
     m_layout->setStretchFactor(secao, abrir ? 1 : 0);
 }
@@ -273,7 +273,7 @@ void HistoricoView::abreFormularios()
     Value entrada = Value::record({{QStringLiteral("bFormularioHistorico"), true},
                                    {QStringLiteral("formularioLabel"), comum::language::lg(8404)},
                                    {QStringLiteral("formulario"), usuario ? QStringLiteral("clientes") : QStringLiteral("empresas")}});
-    const Value registro = usuario ? m_customUsuario->oItem : m_customCliente->oItem;
+    const Value registro = usuario ? m_registroUsuario : m_registroCliente;
     // Before the record has come no count is known.
     if (registro.isRecord())
         entrada.set(QStringLiteral("iQtdeFormularios"), registro[u"drsqtdeformularios"]);

@@ -44,6 +44,7 @@ public:
     QString sNomeCompleto;
     bool moduloOpened = false;
 
+    // The forms of the two record sections; null until their section first opens.
     comum::formularios::Custom *customUsuario() const { return m_customUsuario; }
     comum::formularios::Custom *customCliente() const { return m_customCliente; }
     QWidget *vModulo() const { return m_vModulo; }
@@ -63,7 +64,8 @@ private:
     void recebeUsuario(const platform::Value &resposta);
     void recebeEmpresa(const platform::Value &resposta);
     void habilitaPorEmpresa();
-    void alternaSecao(QWidget *secao, comum::formularios::Custom *custom);
+    void alternaSecao(QWidget *secao, comum::formularios::Custom *&custom, const QString &formulario,
+                      const platform::Value &registro);
     void alternaHoras();
     void empurra(const QString &tela, const platform::Value &dados);
     void abreFormularios();
@@ -83,8 +85,11 @@ private:
     QWidget *m_vUsuario;
     QWidget *m_vCliente;
     QWidget *m_vModulo;
-    comum::formularios::Custom *m_customUsuario;
-    comum::formularios::Custom *m_customCliente;
+    // The records the reply brought for the two sections (null when none came).
+    platform::Value m_registroUsuario;
+    platform::Value m_registroCliente;
+    comum::formularios::Custom *m_customUsuario = nullptr;
+    comum::formularios::Custom *m_customCliente = nullptr;
     QPointer<QWidget> m_listaHoras;
 };
 

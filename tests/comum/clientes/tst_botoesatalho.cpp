@@ -111,6 +111,7 @@ private slots:
         QTest::newRow("unnamed company") << QByteArray(R"({"codcliente": "308", "codempresa": 0})") << QByteArray() << false;
         QTest::newRow("unnamed company as text") << QByteArray(R"({"codcliente": "308", "codempresa": "0"})")
                                                  << QByteArray() << false;
+        QTest::newRow("no company") << QByteArray(R"({"codcliente": "309"})") << QByteArray() << false;
     }
     void userCompany()
     {
@@ -170,6 +171,22 @@ private slots:
         if (usuario)
             QCOMPARE(canonicalJson(usuario->oItem), canonicalJson(registro["dadoscustom"]));
         QVERIFY(QTest::qWaitFor([] { return comum::AMF::emAndamento() == 0; }));
+    }
+
+    // A company record that comes after the user has left the screen of the group opens nothing over the screen
+    // the user went on to.
+    void userCompanyAfterLeaving()
+    {
+        const Value registro = json(RegistroEmpresa);
+        gw.on("formularios.getResultados", [registro](const Value &) { return GatewayReply::success(registro).delayed(300); });
+        auto *g = grupo<comum::usuarios::BotoesAtalho>(R"({"codcliente": "305", "codempresa": "205"})");
+        const QStringList abaixo = nav()->classNames().mid(0, nav()->length() - 1);
+        g->findChild<QAbstractButton *>("btnCliente")->click();
+        QTRY_COMPARE(comum::AMF::emAndamento(), 1);
+        nav()->popView();
+        QVERIFY(QTest::qWaitFor([] { return comum::AMF::emAndamento() == 0; }));
+        QTest::qWait(50);
+        QCOMPARE(nav()->classNames(), abaixo);
     }
 
     // The user group's history hands over the user's record itself.

@@ -1,5 +1,6 @@
 #include "comum/AMF.h"
 #include "comum/formularios/FormularioPopView.h"
+#include "comum/formularios/FormulariosView.h"
 #include "comum/formularios/Modulo.h"
 #include "controls/Button.h"
 #include "historicoteste.h"
@@ -57,28 +58,11 @@ private:
         QTest::mouseClick(app().btnVoltar(), Qt::LeftButton);
         QVERIFY(historicoteste::quieto());
     }
-
-private slots:
-    void init()
-    {
-        platform::Screen::setMetrics({QSize(1080, 1920), 480});
-        GuiTest::init();
-        app().resize(360, 640);
-        app().show();
-        QVERIFY(qobject_cast<korvana::Login *>(app().activeView()));
-    }
-    void cleanup()
-    {
-        GuiTest::cleanup();
-        platform::Screen::resetMetrics();
-    }
-
-    void walkThroughACompanysHistory()
+    // From the Clientes tile, a search of every company, and the Estrela bakery's record with its shortcuts.
+    void abreEstrela()
     {
         QVERIFY(entraComContaDemo());
         QVERIFY(historicoteste::quieto());
-
-        // From the Clientes tile, a search of every company, and the Estrela bakery's record with its shortcuts.
         auto *menu = app().activeView();
         skins::SkinnableButton *tile = nullptr;
         for (auto *b : menu->findChildren<skins::SkinnableButton *>()) {
@@ -108,6 +92,28 @@ private slots:
         QTRY_VERIFY(formulario() && formulario()->currentState() == QLatin1String("browse"));
         QVERIFY(historicoteste::quieto());
         QTRY_VERIFY(parte<QWidget>("boxBotoesAtalho")->isVisible());
+    }
+
+private slots:
+    void init()
+    {
+        platform::Screen::setMetrics({QSize(1080, 1920), 480});
+        GuiTest::init();
+        app().resize(360, 640);
+        app().show();
+        QVERIFY(qobject_cast<korvana::Login *>(app().activeView()));
+    }
+    void cleanup()
+    {
+        GuiTest::cleanup();
+        platform::Screen::resetMetrics();
+    }
+
+    void walkThroughACompanysHistory()
+    {
+        abreEstrela();
+        if (QTest::currentTestFailed())
+            return;
         foto("company");
 
         // Its history: every list of the company is open to it.
@@ -165,6 +171,31 @@ private slots:
         QTRY_COMPARE(topo(), QString("helpdesk.Historico"));
         QCOMPARE(lista()->count(), 2);
         foto("user-tickets");
+    }
+
+    // The company's hours shortcut opens the linked forms screen on the hours form, listing that company's hours.
+    void hoursShortcutOpensTheCompanysHours()
+    {
+        abreEstrela();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(toca("btnHora"));
+        QTRY_COMPARE(topo(), QString("FormulariosView"));
+        QVERIFY(historicoteste::quieto());
+        auto *paleta = qobject_cast<comum::formularios::FormulariosView *>(app().activeView());
+        QVERIFY(paleta);
+        QStringList secoes;
+        for (const comum::formularios::Modulo *m : paleta->modulos())
+            secoes << m->formulario;
+        foto("hours-shortcut");
+        QEXPECT_FAIL("", "the linked forms screen takes the hours form for the owner of its linked forms, and the "
+                         "hours form links none: it opens on its no-forms row",
+                     Abort);
+        QCOMPARE(secoes, QStringList{"horas"});
+        QTest::mouseClick(paleta->titulos().at(0), Qt::LeftButton);
+        QTRY_COMPARE(paleta->modulos().at(0)->listConsulta()->count(), 2);
+        for (const Value &linha : paleta->modulos().at(0)->listConsulta()->list().items())
+            QCOMPARE(linha["drscodempresa"], Value("205"));
     }
 };
 

@@ -56,10 +56,20 @@ class TestHistoricoView : public testutil::GuiTest
     platform::ViewNavigator *nav() { return app().navigator(); }
     HistoricoView *hub() { return qobject_cast<HistoricoView *>(app().activeView()); }
     QAbstractButton *botao(const QString &nome) { return hub()->findChild<QAbstractButton *>(nome); }
-    void responde(const Value &usuario, const Value &empresa)
+    // The hub's two requests answered with those records, after `atraso` ms.
+    void responde(const Value &usuario, const Value &empresa, int atraso = 0)
     {
-        gw.on("formularios.getResultadosVariosFormularios", [usuario](const Value &) { return GatewayReply::success(usuario); });
-        gw.on("formularios.getResultados", [empresa](const Value &) { return GatewayReply::success(empresa); });
+        gw.on("formularios.getResultadosVariosFormularios",
+              [usuario, atraso](const Value &) { return GatewayReply::success(usuario).delayed(atraso); });
+        gw.on("formularios.getResultados",
+              [empresa, atraso](const Value &) { return GatewayReply::success(empresa).delayed(atraso); });
+    }
+    // One row for each kind of history, in a column "entrada".
+    static void duasHistorias()
+    {
+        QTest::addColumn<QByteArray>("entrada");
+        QTest::newRow("customer user") << QByteArray(Usuario);
+        QTest::newRow("company") << QByteArray(Empresa);
     }
     void respondeTudo() { responde(registrosDoUsuario("205"), json(R"({"dadoscustom": {"codempresa": "205",
         "nomeempresa": "Padaria Estrela", "drsqtdeformularios": 4}})")); }
@@ -143,42 +153,47 @@ private slots:
         QTest::addColumn<QByteArray>("entrada");
         QTest::addColumn<Value>("usuario");
         QTest::addColumn<QStringList>("habilitados");
+        QTest::addColumn<QByteArray>("empresa"); // the company's record, for a company history
+        const QByteArray estrela(R"({"dadoscustom": {"codempresa": "205", "nomeempresa": "E"}})");
         const QStringList todosDoUsuario = {"btnUsuario", "btnCliente", "btnHelpDesk", "btnSolicitacao", "btnTelefonico",
                                             "btnTarefa", "btnEventos", "btnHoras", "btnFormularios"};
-        QTest::newRow("user of a company") << QByteArray(Usuario) << registrosDoUsuario("205") << todosDoUsuario;
+        QTest::newRow("user of a company") << QByteArray(Usuario) << registrosDoUsuario("205") << todosDoUsuario << estrela;
         QTest::newRow("user of the unnamed company")
             << QByteArray(UsuarioSemEmpresa) << registrosDoUsuario("0")
-            << QStringList{"btnUsuario", "btnCliente", "btnHelpDesk", "btnTelefonico", "btnFormularios"};
+            << QStringList{"btnUsuario", "btnCliente", "btnHelpDesk", "btnTelefonico", "btnFormularios"} << estrela;
         QTest::newRow("user's record without field values")
             << QByteArray(Usuario) << registrosDoUsuario("205", false)
-            << QStringList{"btnCliente", "btnHelpDesk", "btnTelefonico", "btnFormularios"};
+            << QStringList{"btnCliente", "btnHelpDesk", "btnTelefonico", "btnFormularios"} << estrela;
         QTest::newRow("entries as a record")
             << QByteArray(Usuario)
             << Value::record({{"a", registrosDoUsuario("205").at(1)}, {"b", registrosDoUsuario("205").at(0)}})
-            << todosDoUsuario;
+            << todosDoUsuario << estrela;
         QTest::newRow("company")
             << QByteArray(Empresa) << Value()
             << QStringList{"btnUsuariosCliente", "btnHelpDesk", "btnSolicitacao", "btnTelefonico", "btnTarefa",
-                           "btnEventos", "btnHoras", "btnFormularios"};
+                           "btnEventos", "btnHoras", "btnFormularios"}
+            << estrela;
+        // The unnamed company has no requests, tasks, events or hours of its own, however its history is reached.
+        QTest::newRow("the unnamed company")
+            << QByteArray(Empresa) << Value()
+            << QStringList{"btnUsuariosCliente", "btnHelpDesk", "btnTelefonico", "btnFormularios"}
+            << QByteArray(R"({"dadoscustom": {"codempresa": 0, "nomeempresa": "Não Informada"}})");
     }
     void buttons()
     {
         QFETCH(QByteArray, entrada);
         QFETCH(Value, usuario);
         QFETCH(QStringList, habilitados);
-        gw.on("formularios.getResultadosVariosFormularios",
-              [usuario](const Value &) { return GatewayReply::success(usuario).delayed(300); });
-        gw.on("formularios.getResultados", [](const Value &) {
-            return GatewayReply::success(json(R"({"dadoscustom": {"codempresa": "205", "nomeempresa": "E"}})")).delayed(300);
-        });
+        QFETCH(QByteArray, empresa);
+        responde(usuario, json(empresa.constData()), 300);
         QVERIFY(nav()->pushView(HistoricoView::NomeTela, json(entrada.constData())));
         QCoreApplication::processEvents();
         QCOMPARE(this->habilitados(), QStringList());
         QVERIFY(historicoteste::quieto());
         QCOMPARE(this->habilitados(), habilitados);
-        const bool empresa = entrada.contains("\"tipoBusca\": 5");
-        QCOMPARE(botao("btnUsuariosCliente")->isVisibleTo(hub()), empresa);
-        QCOMPARE(botao("btnUsuario")->isVisibleTo(hub()), !empresa);
+        const bool historiaDeEmpresa = entrada.contains("\"tipoBusca\": 5");
+        QCOMPARE(botao("btnUsuariosCliente")->isVisibleTo(hub()), historiaDeEmpresa);
+        QCOMPARE(botao("btnUsuario")->isVisibleTo(hub()), !historiaDeEmpresa);
     }
 
     // An error reply and a company reply without field values leave every button disabled.
@@ -193,6 +208,24 @@ private slots:
         });
         QVERIFY(abre(Usuario));
         QCOMPARE(habilitados(), QStringList());
+    }
+
+    // A hub left before its reply came drops the reply: nothing is shown or opened over the screen below.
+    void leftBeforeTheReply_data()
+    {
+        duasHistorias();
+    }
+    void leftBeforeTheReply()
+    {
+        QFETCH(QByteArray, entrada);
+        responde(registrosDoUsuario("205"), json(R"({"dadoscustom": {"codempresa": "205", "nomeempresa": "E"}})"), 300);
+        const QStringList antes = nav()->classNames();
+        QVERIFY(nav()->pushView(HistoricoView::NomeTela, json(entrada.constData())));
+        QTRY_VERIFY(comum::AMF::emAndamento() > 0);
+        nav()->popView();
+        QVERIFY(historicoteste::quieto());
+        QTest::qWait(50);
+        QCOMPARE(nav()->classNames(), antes);
     }
 
     // Each list button pushes its screen with the customer it serves: a user's own record for the user's tickets
@@ -252,43 +285,66 @@ private slots:
         QCOMPARE(canonicalJson(entregue), canonicalJson(json(dados.constData())));
     }
 
-    // A record section opens with the record of the reply and closes, and opens again on the same form without a
-    // new request of the hub.
+    // A record section builds its form at its first opening, on the record of the reply; closed and opened again
+    // it shows that same form, with no new request of the hub or of the form. A section never opened builds
+    // nothing: a company history asks nothing about the customer-user form.
+    void recordSections_data()
+    {
+        duasHistorias();
+    }
     void recordSections()
     {
+        QFETCH(QByteArray, entrada);
+        const auto estruturas = [this] {
+            QStringList nomes;
+            for (const Value &p : gw.requestsTo("custom.getEstrutura"))
+                nomes << p["formulario"].toText();
+            return nomes;
+        };
         respondeTudo();
-        QVERIFY(abre(Usuario));
-        const int pedidos = gw.requestsTo("formularios.getResultadosVariosFormularios").size();
-        QWidget *vUsuario = hub()->findChild<QWidget *>("vUsuario");
-        QPointer<comum::formularios::Custom> form = hub()->customUsuario();
-        QVERIFY(vUsuario->isHidden());
-        botao("btnUsuario")->click();
-        QVERIFY(vUsuario->isVisibleTo(hub()) && form->isVisibleTo(hub()));
-        QCOMPARE(form->formulario, QStringLiteral("clientes"));
-        QVERIFY(form->visualizando());
-        QCOMPARE(form->oItem["codcliente"], Value("305"));
-        QVERIFY(!form->doWaitParam);
-        botao("btnUsuario")->click();
-        QVERIFY(vUsuario->isHidden());
-        botao("btnUsuario")->click();
-        QVERIFY(vUsuario->isVisibleTo(hub()));
-        QCOMPARE(hub()->customUsuario(), form.data());
+        QVERIFY(abre(entrada.constData()));
+        const QString hubPedido = entrada == Usuario ? "formularios.getResultadosVariosFormularios" : "formularios.getResultados";
+        QCOMPARE(gw.requestsTo(hubPedido).size(), 1);
+        QTest::qWait(50);
+        QVERIFY(historicoteste::quieto());
+        QCOMPARE(estruturas(), QStringList());
 
-        botao("btnCliente")->click();
-        QVERIFY(hub()->findChild<QWidget *>("vCliente")->isVisibleTo(hub()));
-        QCOMPARE(hub()->customCliente()->formulario, QStringLiteral("empresas"));
-        QCOMPARE(hub()->customCliente()->oItem["codempresa"], Value("205"));
-        QVERIFY(hub()->customCliente()->doWaitParam);
-        QCOMPARE(gw.requestsTo("formularios.getResultadosVariosFormularios").size(), pedidos);
+        if (entrada == Usuario) {
+            QWidget *vUsuario = hub()->findChild<QWidget *>("vUsuario");
+            QVERIFY(vUsuario->isHidden());
+            botao("btnUsuario")->click();
+            QPointer<comum::formularios::Custom> form = hub()->customUsuario();
+            QVERIFY(form && vUsuario->isVisibleTo(hub()) && form->isVisibleTo(hub()));
+            QCOMPARE(form->formulario, QStringLiteral("clientes"));
+            QVERIFY(form->visualizando());
+            QCOMPARE(form->oItem["codcliente"], Value("305"));
+            QVERIFY(!form->doWaitParam);
+            QTRY_COMPARE(estruturas(), QStringList{"clientes"});
+            QVERIFY(historicoteste::quieto());
+            botao("btnUsuario")->click();
+            QVERIFY(vUsuario->isHidden());
+            botao("btnUsuario")->click();
+            QVERIFY(vUsuario->isVisibleTo(hub()));
+            QCOMPARE(hub()->customUsuario(), form.data());
+
+            botao("btnCliente")->click();
+            QVERIFY(hub()->findChild<QWidget *>("vCliente")->isVisibleTo(hub()));
+            QCOMPARE(hub()->customCliente()->formulario, QStringLiteral("empresas"));
+            QCOMPARE(hub()->customCliente()->oItem["codempresa"], Value("205"));
+            QVERIFY(hub()->customCliente()->doWaitParam);
+            QTRY_COMPARE(estruturas(), (QStringList{"clientes", "empresas"}));
+        }
+        QVERIFY(historicoteste::quieto());
+        QTest::qWait(50);
+        QCOMPARE(estruturas().size(), entrada == Usuario ? 2 : 0);
+        QCOMPARE(gw.requestsTo(hubPedido).size(), 1);
     }
 
     // The hours section shows a new list of the company's hours at each opening, each asking the server afresh for
     // the "horas" records of the customer's company.
     void hoursSection_data()
     {
-        QTest::addColumn<QByteArray>("entrada");
-        QTest::newRow("company") << QByteArray(Empresa);
-        QTest::newRow("customer user") << QByteArray(Usuario);
+        duasHistorias();
     }
     void hoursSection()
     {

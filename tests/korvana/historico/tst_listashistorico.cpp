@@ -1,6 +1,7 @@
 #include "historicoteste.h"
 #include "korvana/KorvanaMobile.h"
 #include "korvana/eventos/EventosDetalhes.h"
+#include "korvana/historico/LinhaHistorico.h"
 #include "korvana/historico/ListaHistorico.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/ViewNavigator.h"
@@ -192,7 +193,7 @@ private slots:
     }
 
     // A tapped event opens its detail with the reply's row at that place, its date in the short date pattern
-    // (empty for 0).
+    // (empty for 0) and its text as written.
     void eventOpensItsDetail_data()
     {
         QTest::addColumn<int>("linha");
@@ -206,7 +207,7 @@ private slots:
         QFETCH(QString, apelido);
         respondeComLinhas("eventos.getEventos", R"({"data": [
             {"apelido": "Ana", "evento": "um", "data": 1717556400},
-            {"apelido": "Bia", "evento": "dois", "data": 1717556400},
+            {"apelido": "Bia", "evento": "dois <b>x</b><img src='h/p.png'>", "data": 1717556400},
             {"apelido": "Caio", "evento": "três", "data": 0}]})");
         QVERIFY(abre("eventos.Historico", json(DaEmpresa)));
         QVERIFY(historicoteste::toca(lista()->lista(), linha));
@@ -214,9 +215,26 @@ private slots:
         QCOMPARE(nav()->dataAt(nav()->length() - 1)["apelido"], Value(apelido));
         platform::View *detalhe = app().activeView();
         QCOMPARE(detalhe->findChild<QLabel *>("lblOperador")->text(), apelido);
-        QCOMPARE(detalhe->findChild<QLabel *>("lblEvento")->text(), linha == 1 ? "dois" : "três");
+        // The event's text is shown as written: markup in it is neither run nor fetched.
+        auto *texto = detalhe->findChild<QLabel *>("lblEvento");
+        QCOMPARE(texto->text(), linha == 1 ? "dois <b>x</b><img src='h/p.png'>" : "três");
+        QCOMPARE(texto->textFormat(), Qt::PlainText);
         // 12:00 UTC is 09:00 in the profile's zone (UTC-3), still 5 June.
         QCOMPARE(detalhe->findChild<QLabel *>("lblData")->text(), linha == 1 ? QStringLiteral("05/06/24") : QString());
+    }
+
+    // A row writes its dates in the date-and-time pattern of the profile's zone and leaves out a date not set (an
+    // open ticket's closing).
+    void rowWritesItsDates()
+    {
+        respondeComLinhas("clientes.getHistoricoClienteHelpDesk", R"({"data": [{"codticket": "5101", "titulo": "Impressora",
+            "dtabertura": 1717588800, "status": "Aberto", "dtfechamento": 0}]})");
+        QVERIFY(abre("helpdesk.Historico", json(DaEmpresa)));
+        auto *linha = qobject_cast<korvana::historico::LinhaHistorico *>(lista()->lista()->itemRenderer());
+        QVERIFY(linha);
+        const Value registro = lista()->linhas().at(0);
+        QCOMPARE(linha->textoTitulo(registro), QStringLiteral("#5101 Impressora"));
+        QCOMPARE(linha->textoDetalhes(registro), QStringLiteral("Abertura: 05/06/24 09:00  ·  Status: Aberto"));
     }
 
     // A tapped user of either user list opens that user's history with the row itself.
