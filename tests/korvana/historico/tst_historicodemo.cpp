@@ -188,9 +188,6 @@ private slots:
         for (const comum::formularios::Modulo *m : paleta->modulos())
             secoes << m->formulario;
         foto("hours-shortcut");
-        QEXPECT_FAIL("", "the linked forms screen takes the hours form for the owner of its linked forms, and the "
-                         "hours form links none: it opens on its no-forms row",
-                     Abort);
         QCOMPARE(secoes, QStringList{"horas"});
         QTest::mouseClick(paleta->titulos().at(0), Qt::LeftButton);
         QTRY_COMPARE(paleta->modulos().at(0)->listConsulta()->count(), 2);

@@ -95,6 +95,7 @@ FormulariosDemo::FormulariosDemo(const DemoData &demo)
     const auto hora = [&horas](const char *cod, const char *empresa, const char *descricao, const char *data,
                                const char *tempo, const char *apelido) {
         horas.append(Value::record({{"codtempo", QString::fromUtf8(cod)}, {"drscodempresa", QString::fromUtf8(empresa)},
+                                    {"drscodigoreferencia", QString::fromUtf8(empresa)}, {"drsrecurso", "f:1"},
                                     {"cfc_opdescricao", QString::fromUtf8(descricao)}, {"data", QString::fromUtf8(data)},
                                     {"horas", QString::fromUtf8(tempo)}, {"apelido", QString::fromUtf8(apelido)},
                                     {"codunidade", "1"}, {"drscodusuariovinculado", "7"}}));
