@@ -84,7 +84,7 @@ DateInput::DateInput(QWidget *parent)
     connect(m_ti, &TextInput::valueCommit, this, &DateInput::valueCommit);
     m_ti->textDisplay()->installEventFilter(this);
 
-    dc();
+    // The calendar is made when it first opens: a form holds many date fields, and most are never opened.
     tiAdd();
 
     m_fechar.setSingleShot(true);
