@@ -1,11 +1,11 @@
 #include "comum/DataHora.h"
 #include "comum/clientes/Component.h"
-#include "comum/formularios/Custom.h"
 #include "comum/colaboradores/ComboBoxGrupo.h"
 #include "comum/colaboradores/Component.h"
 #include "comum/colaboradores/FiltroCheckListOperador.h"
 #include "comum/colaboradores/Seleciona.h"
 #include "comum/formularios/Component.h"
+#include "comum/formularios/Custom.h"
 #include "comum/unidade/ComboBox.h"
 #include "comum/usuarios/Component.h"
 #include "comum/validators/Validator.h"
@@ -24,6 +24,7 @@
 #include "platform/device/Device.h"
 #include "platform/shell/View.h"
 #include "support/DeviceZone.h"
+#include "support/FormularioTeste.h"
 #include "support/GuiTest.h"
 #include "support/RecordingExternalBrowser.h"
 #include "support/ValueTestUtils.h"
@@ -37,21 +38,10 @@
 
 using comum::formularios::Custom;
 using platform::Value;
+using testutil::campoFormulario;
 using testutil::GatewayReply;
 
 namespace {
-
-// One field definition: an ordinary field opening its own row, with the members given over it.
-Value campo(const QString &nome, const QString &tipo, const char *extra = "{}")
-{
-    Value c = Value::record({{"nomecampo", nome}, {"tipocampo", tipo}, {"tipo", ""}, {"label", nome.toUpper()},
-                             {"coluna", 1}, {"ativo", "1"}, {"isfiltro", "1"}, {"editavel", 1},
-                             {"validator", "0"}, {"enviarvalorporpost", 0}});
-    const Value extras_m = testutil::json(extra);
-    for (const platform::Member &m : extras_m.members())
-        c.set(m.key, m.value);
-    return c;
-}
 
 Value definicao(const QString &formulario, const Value &campos, const char *main = "{}")
 {
@@ -130,15 +120,7 @@ class TestCustom : public testutil::GuiTest
     // Signs in with a profile holding the definitions given, under their names.
     void entra(const QList<Value> &definicoes, const char *extra = "{}")
     {
-        Value perfil = testutil::json("{\"codusuario\":\"51\",\"codgrupoacesso\":\"7\",\"grupoacesso\":\"7\",\"apelido\":\"ana\", \"senhamagica\":\"0\",\"permissoes\":0}");
-        const Value extras_m = testutil::json(extra);
-        for (const platform::Member &m : extras_m.members())
-            perfil.set(m.key, m.value);
-        Value mapa = Value::record();
-        for (const Value &d : definicoes)
-            mapa.set(d["main"]["formulario"].toText(), d);
-        perfil.set("aCustom", mapa);
-        fx->signIn(perfil);
+        fx->signIn(testutil::perfilFormularios(definicoes, extra));
     }
 
     // A form object of that form, placed in a window, in the mode asked (called before the build), once its
@@ -242,7 +224,7 @@ private slots:
     void definicaoBuscadaUmaVez()
     {
         entra({});
-        const Value def = definicao("remota", Value::list({campo("nome", "1")}));
+        const Value def = definicao("remota", Value::list({campoFormulario("nome", "1")}));
         gw.on("custom.getEstrutura", [def](const Value &) { return GatewayReply::success(def); });
         Custom *primeiro = abre("remota", "filtro");
         QVERIFY(primeiro);
@@ -350,7 +332,7 @@ private slots:
         QFETCH(QString, tipo);
         QFETCH(int, flags);
         QFETCH(QString, modo);
-        Value c = campo("f", tipo);
+        Value c = campoFormulario("f", tipo);
         c.set("propriedadestipocampo", flags);
         c.set("valorescombo", "Um;Dois");
         c.set("resultadoscombo", "1;2");
@@ -365,18 +347,18 @@ private slots:
     void disposicao()
     {
         const Value campos = Value::list({
-            campo("aviso", "53", "{\"coluna\":0}"),
-            campo("solto", "1", "{\"coluna\":0}"),
-            campo("paleta1", "0", "{\"tipo\":\"plt\",\"pai\":\"ninguem\"}"),
-            campo("napaleta", "1", "{\"paleta\":\"paleta1\"}"),
-            campo("perdido", "1", "{\"paleta\":\"naoexiste\"}"),
-            campo("titulo", "53", "{\"label\":\"Título\"}"),
-            campo("divisor", "23", "{\"label\":\"Dados\"}"),
-            campo("oculto", "1", "{\"permissaovisibility\":\"3\",\"permissaovisibilitynot\":1}"),
-            campo("regraVazia", "1", "{\"permissaovisibility\":\"\",\"permissaovisibilitynot\":0}"),
-            campo("invisivel", "1", "{\"propriedades\":2}"),
-            campo("ficha", "21"),
-            campo("comUrl", "1", "{\"url\":\"http://exemplo\"}"),
+            campoFormulario("aviso", "53", "{\"coluna\":0}"),
+            campoFormulario("solto", "1", "{\"coluna\":0}"),
+            campoFormulario("paleta1", "0", "{\"tipo\":\"plt\",\"pai\":\"ninguem\"}"),
+            campoFormulario("napaleta", "1", "{\"paleta\":\"paleta1\"}"),
+            campoFormulario("perdido", "1", "{\"paleta\":\"naoexiste\"}"),
+            campoFormulario("titulo", "53", "{\"label\":\"Título\"}"),
+            campoFormulario("divisor", "23", "{\"label\":\"Dados\"}"),
+            campoFormulario("oculto", "1", "{\"permissaovisibility\":\"3\",\"permissaovisibilitynot\":1}"),
+            campoFormulario("regraVazia", "1", "{\"permissaovisibility\":\"\",\"permissaovisibilitynot\":0}"),
+            campoFormulario("invisivel", "1", "{\"propriedades\":2}"),
+            campoFormulario("ficha", "21"),
+            campoFormulario("comUrl", "1", "{\"url\":\"http://exemplo\"}"),
         });
         const Value def = definicao("ficha", campos);
         entra({def}, "{\"codgrupoacesso\":\"3\"}");
@@ -424,7 +406,9 @@ private slots:
 
     void mensagemSemCamposVisiveis()
     {
-        entra({definicao("ficha", Value::list({campo("a", "1", "{\"permissaovisibility\":\"\",\"permissaovisibilitynot\":0}")}))});
+        entra({definicao(
+            "ficha",
+            Value::list({campoFormulario("a", "1", "{\"permissaovisibility\":\"\",\"permissaovisibilitynot\":0}")}))});
         auto form = std::make_unique<Custom>();
         form->formulario = "ficha";
         QList<QString> ordem;
@@ -448,15 +432,16 @@ private slots:
     {
         QFETCH(QString, modo);
         const Value campos = Value::list({
-            campo("cpf", "1", "{\"validator\":\"5\",\"required\":\"1\"}"),
-            campo("comp", "1", "{\"validator\":\"4\"}"),
-            campo("email", "1", "{\"validator\":\"2\"}"),
-            campo("senha", "4", "{\"validator\":\"1\"}"),
-            campo("escondido", "1", "{\"validator\":\"1\",\"propriedades\":2}"),
+            campoFormulario("cpf", "1", "{\"validator\":\"5\",\"required\":\"1\"}"),
+            campoFormulario("comp", "1", "{\"validator\":\"4\"}"),
+            campoFormulario("email", "1", "{\"validator\":\"2\"}"),
+            campoFormulario("senha", "4", "{\"validator\":\"1\"}"),
+            campoFormulario("escondido", "1", "{\"validator\":\"1\",\"propriedades\":2}"),
             // Hidden from this group by its display rule: nobody could fill it, so nothing checks it.
-            campo("vedado", "1", "{\"validator\":\"1\",\"required\":\"1\",\"permissaovisibility\":\"7\","
-                                 "\"permissaovisibilitynot\":1}"),
-            campo("conf", "6", "{\"validator\":\"3\",\"relativeto\":\"email\"}"),
+            campoFormulario("vedado", "1",
+                            "{\"validator\":\"1\",\"required\":\"1\",\"permissaovisibility\":\"7\","
+                            "\"permissaovisibilitynot\":1}"),
+            campoFormulario("conf", "6", "{\"validator\":\"3\",\"relativeto\":\"email\"}"),
         });
         entra({definicao("ficha", campos)});
         Custom *form = abre("ficha", modo, testutil::json("{\"codficha\":\"1\"}"));
@@ -500,8 +485,10 @@ private slots:
     {
         gw.on("cadastro.getColaborador", [](const Value &) { return GatewayReply::success(testutil::json("{\"vazio\":true}")); });
         QFETCH(QString, tipo);
-        entra({definicao("ficha", Value::list({campo("f", tipo, "{\"validator\":\"1\",\"required\":\"1\","
-                                                                "\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}")}))},
+        entra({definicao("ficha",
+                         Value::list({campoFormulario("f", tipo,
+                                                      "{\"validator\":\"1\",\"required\":\"1\","
+                                                      "\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}")}))},
               "{\"grupos\":[{\"codgrupo\":5,\"nomegrupo\":\"Vendas\"},{\"codgrupo\":6,\"nomegrupo\":\"Suporte\"}]}");
         QFETCH(QString, registro);
         Custom *form = abre("ficha", "editar", testutil::json(registro.toUtf8().constData()));
@@ -544,7 +531,8 @@ private slots:
     void preencheVisualizacao()
     {
         QFETCH(QString, tipo);
-        Value c = campo("f", tipo, "{\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\",\"relativeto\":\"nomecompleto\"}");
+        Value c = campoFormulario(
+            "f", tipo, "{\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\",\"relativeto\":\"nomecompleto\"}");
         entra({definicao("ficha", Value::list({c}))});
         Value registro = testutil::json("{\"codficha\":\"1\",\"nomeempresa\":\"Padaria\",\"nomecompleto\":\"Rui Lima\"}");
         QFETCH(QString, valor);
@@ -557,8 +545,10 @@ private slots:
 
     void valorProprioEVazio()
     {
-        entra({definicao("ficha", Value::list({campo("a", "1", "{\"valor\":\"fixo\"}"), campo("b", "1"),
-                                               campo("c", "1", "{\"permissaovisible\":\"7\",\"permissaovisiblenot\":1}")}))});
+        entra({definicao(
+            "ficha",
+            Value::list({campoFormulario("a", "1", "{\"valor\":\"fixo\"}"), campoFormulario("b", "1"),
+                         campoFormulario("c", "1", "{\"permissaovisible\":\"7\",\"permissaovisiblenot\":1}")}))});
         Custom *form = abre("ficha", "visualizar", testutil::json("{\"a\":\"do registro\",\"b\":\"bê\",\"c\":\"vedado\"}"));
         QVERIFY(form);
         QCOMPARE(leitura(form->getCampoUI("a")), QString("fixo"));
@@ -582,22 +572,25 @@ private slots:
         // Today's date is compared as the device's: the device in the profile's zone (UTC, as it names none).
         const testutil::DeviceZone zona("UTC");
         const Value campos = Value::list({
-            campo("hoje", "10", "{\"valordefault\":\"{DataAtual}\"}"),
-            campo("outraData", "10", "{\"valordefault\":\"2024-01-01\"}"),
-            campo("eu", "42", "{\"valordefault\":\"{CodUsuarioLogado}\"}"),
-            campo("empresa", "1", "{\"valordefault\":\"[oItem(codempresa)]\"}"),
-            campo("literal", "1", "{\"valordefault\":\"x[oItem(codempresa)]\"}"),
-            campo("marcas", "8", "{\"valordefault\":\";1;;2;\",\"valorescombo\":\"Um;Dois;Três\",\"resultadoscombo\":\"1;2;3\"}"),
-            campo("codficha", "27"),
-            campo("conta", "11", "{\"valordefault\":\"=#a#+1\"}"),
-            campo("ligado", "9", "{\"valordefault\":\"1\"}"),
-            campo("desligado", "9", "{\"valordefault\":\"2\"}"),
-            campo("escolha", "2", "{\"valordefault\":\"2\",\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}"),
-            campo("quanto", "55", "{\"valordefault\":\"12.5\"}"),
-            campo("instrucao", "1", "{\"valordefault\":\"SQL=select nome from t\"}"),
-            campo("doServidor", "1", "{\"valordefault\":\"t_nomes@nome@cod\"}"),
-            campo("seTiverValor", "1", "{\"propriedades\":16}"),
-            campo("naInclusao", "1", "{\"propriedades\":272}"),
+            campoFormulario("hoje", "10", "{\"valordefault\":\"{DataAtual}\"}"),
+            campoFormulario("outraData", "10", "{\"valordefault\":\"2024-01-01\"}"),
+            campoFormulario("eu", "42", "{\"valordefault\":\"{CodUsuarioLogado}\"}"),
+            campoFormulario("empresa", "1", "{\"valordefault\":\"[oItem(codempresa)]\"}"),
+            campoFormulario("literal", "1", "{\"valordefault\":\"x[oItem(codempresa)]\"}"),
+            campoFormulario(
+                "marcas", "8",
+                "{\"valordefault\":\";1;;2;\",\"valorescombo\":\"Um;Dois;Três\",\"resultadoscombo\":\"1;2;3\"}"),
+            campoFormulario("codficha", "27"),
+            campoFormulario("conta", "11", "{\"valordefault\":\"=#a#+1\"}"),
+            campoFormulario("ligado", "9", "{\"valordefault\":\"1\"}"),
+            campoFormulario("desligado", "9", "{\"valordefault\":\"2\"}"),
+            campoFormulario("escolha", "2",
+                            "{\"valordefault\":\"2\",\"valorescombo\":\"Um;Dois\",\"resultadoscombo\":\"1;2\"}"),
+            campoFormulario("quanto", "55", "{\"valordefault\":\"12.5\"}"),
+            campoFormulario("instrucao", "1", "{\"valordefault\":\"SQL=select nome from t\"}"),
+            campoFormulario("doServidor", "1", "{\"valordefault\":\"t_nomes@nome@cod\"}"),
+            campoFormulario("seTiverValor", "1", "{\"propriedades\":16}"),
+            campoFormulario("naInclusao", "1", "{\"propriedades\":272}"),
         });
         entra({definicao("ficha", campos)});
         Custom *form = abre("ficha", "novo", testutil::json("{\"codempresa\":7,\"codficha\":33}"));
@@ -646,7 +639,7 @@ private slots:
         const testutil::DeviceZone zona(aparelho);
         const qint64 meioDia = QDateTime(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
         platform::Device::setClock([meioDia] { return meioDia; });
-        entra({definicao("ficha", Value::list({campo("hoje", "10", "{\"valordefault\":\"{DataAtual}\"}")}))},
+        entra({definicao("ficha", Value::list({campoFormulario("hoje", "10", "{\"valordefault\":\"{DataAtual}\"}")}))},
               perfil.constData());
         Custom *form = abre("ficha", "novo");
         QVERIFY(form);
@@ -658,16 +651,16 @@ private slots:
     void dadosDoFormulario()
     {
         const Value campos = Value::list({
-            campo("nome", "1"),
-            campo("vazio", "1"),
-            campo("marcado", "9"),
-            campo("desmarcado", "9"),
-            campo("empresa", "13"),
-            campo("zero", "11"),
-            campo("senha", "4"),
-            campo("colab", "42"),
-            campo("comUrl", "1", "{\"url\":\"http://exemplo\"}"),
-            campo("cor", "59", "{\"valorescombo\":\"Azul,0000FF\"}"),
+            campoFormulario("nome", "1"),
+            campoFormulario("vazio", "1"),
+            campoFormulario("marcado", "9"),
+            campoFormulario("desmarcado", "9"),
+            campoFormulario("empresa", "13"),
+            campoFormulario("zero", "11"),
+            campoFormulario("senha", "4"),
+            campoFormulario("colab", "42"),
+            campoFormulario("comUrl", "1", "{\"url\":\"http://exemplo\"}"),
+            campoFormulario("cor", "59", "{\"valorescombo\":\"Azul,0000FF\"}"),
         });
         entra({definicao("ficha", campos)});
         Custom *form = abre("ficha", "novo");
@@ -698,8 +691,9 @@ private slots:
     // editable state that follows the mode, the clearing, and the codes in the form data.
     void camposDeCliente()
     {
-        entra({definicao("ficha", Value::list({campo("empresa", "13", "{\"valordefault\":\"12\"}"),
-                                               campo("usuario", "14", "{\"valordefault\":\"31\"}")}))});
+        entra({definicao("ficha",
+                         Value::list({campoFormulario("empresa", "13", "{\"valordefault\":\"12\"}"),
+                                      campoFormulario("usuario", "14", "{\"valordefault\":\"31\"}")}))});
         Custom *form = abre("ficha", "novo");
         QVERIFY(form);
         auto *empresa = qobject_cast<comum::clientes::Component *>(form->getCampoUI("empresa"));
@@ -782,8 +776,9 @@ private slots:
         QFETCH(QString, membros);
         QFETCH(QString, grupo);
         QFETCH(QString, senhamagica);
-        entra({definicao("ficha", Value::list({campo("f", "1", membros.toUtf8().constData())}))},
-              QString("{\"codgrupoacesso\":\"%1\",\"senhamagica\":\"%2\"}").arg(grupo, senhamagica).toUtf8().constData());
+        entra(
+            {definicao("ficha", Value::list({campoFormulario("f", "1", membros.toUtf8().constData())}))},
+            QString("{\"codgrupoacesso\":\"%1\",\"senhamagica\":\"%2\"}").arg(grupo, senhamagica).toUtf8().constData());
         QFETCH(QString, modo);
         Custom *form = abre("ficha", modo, testutil::json("{\"f\":\"x\"}"));
         QVERIFY(form);
@@ -798,7 +793,8 @@ private slots:
 
     void linhaForaDaVisualizacao()
     {
-        entra({definicao("ficha", Value::list({campo("f", "1", "{\"notbrowse\":true}"), campo("g", "1")}))});
+        entra({definicao("ficha",
+                         Value::list({campoFormulario("f", "1", "{\"notbrowse\":true}"), campoFormulario("g", "1")}))});
         Custom *form = abre("ficha", "visualizar", testutil::json("{\"f\":\"x\"}"));
         QVERIFY(form);
         QWidget *linha = form->getCampoUI("f_FormItem")->parentWidget();
@@ -811,7 +807,7 @@ private slots:
     {
         app().multiUnidades = true;
         const Value campos = Value::list(
-            {campo("f", "1", "{\"permissaoenabled\":\"12\",\"permissaoenablednot\":0,\"validator\":\"1\"}")});
+            {campoFormulario("f", "1", "{\"permissaoenabled\":\"12\",\"permissaoenablednot\":0,\"validator\":\"1\"}")});
         Value def = definicao("clientes", campos, "{\"codform\":\"2\"}");
         entra({def}, "{\"opcoesgerais\":{\"clienteusuarioporunidade\":\"1\"}, \"usuariosunidades\":[{\"codunidade\":\"3\",\"codgrupoacesso\":\"12\"}],"
                      "\"unidades\":[{\"codunidade\":3,\"descricao\":\"Centro\"},{\"codunidade\":4,\"descricao\":\"Norte\"}]}");
@@ -874,8 +870,9 @@ private slots:
 
     void colaboradorVinculado()
     {
-        const Value def = definicao("ficha", Value::list({campo("nome", "1")}),
-                                    "{\"usarcodusuariovinculado\":\"1\",\"grupos_visualizadadostodoscolaboradores\":\"3\"}");
+        const Value def
+            = definicao("ficha", Value::list({campoFormulario("nome", "1")}),
+                        "{\"usarcodusuariovinculado\":\"1\",\"grupos_visualizadadostodoscolaboradores\":\"3\"}");
         entra({def});
         Custom *form = abre("ficha", "filtro");
         QVERIFY(form);
@@ -935,7 +932,7 @@ private slots:
                 ? GatewayReply::success(testutil::json("{\"codusuario\":\"40\",\"apelido\":\"Rui\",\"codunidade\":2}"))
                 : GatewayReply::success(testutil::json("{\"vazio\":true}"));
         });
-        entra({definicao("ficha", Value::list({campo("resp", "42"), campo("depto", "41")}))},
+        entra({definicao("ficha", Value::list({campoFormulario("resp", "42"), campoFormulario("depto", "41")}))},
               "{\"grupos\":[{\"codgrupo\":5,\"nomegrupo\":\"Vendas\"},{\"codgrupo\":6,\"nomegrupo\":\"Suporte\"}]}");
         Custom *form = abre("ficha", "editar", testutil::json("{\"resp\":\"40\",\"depto\":\"6\"}"));
         QVERIFY(form);
@@ -966,7 +963,9 @@ private slots:
     void enderecoAberto()
     {
         testutil::RecordingExternalBrowser navegador;
-        entra({definicao("ficha", Value::list({campo("site", "1", "{\"propriedadestipocampo\":2,\"valorescombo\":\"?x=1\"}")}))});
+        entra({definicao(
+            "ficha",
+            Value::list({campoFormulario("site", "1", "{\"propriedadestipocampo\":2,\"valorescombo\":\"?x=1\"}")}))});
         Custom *form = abre("ficha", "novo");
         QVERIFY(form);
         auto *t = qobject_cast<controls::TextInput *>(form->getCampoUI("site"));
@@ -984,9 +983,11 @@ private slots:
     void eventosDeclarados()
     {
         const Value campos = Value::list({
-            campo("nome", "1", "{\"evento\":\"change;valueCommit;change\",\"funcaoevento\":\"A::um;A::dois;A::tres\"}"),
-            campo("desigual", "1", "{\"evento\":\"change;valueCommit\",\"funcaoevento\":\"A::um\"}"),
-            campo("botao", "56", "{\"evento\":\"click\",\"funcaoevento\":\"B::x\",\"valorescombo\":\"B::acao\"}"),
+            campoFormulario("nome", "1",
+                            "{\"evento\":\"change;valueCommit;change\",\"funcaoevento\":\"A::um;A::dois;A::tres\"}"),
+            campoFormulario("desigual", "1", "{\"evento\":\"change;valueCommit\",\"funcaoevento\":\"A::um\"}"),
+            campoFormulario("botao", "56",
+                            "{\"evento\":\"click\",\"funcaoevento\":\"B::x\",\"valorescombo\":\"B::acao\"}"),
         });
         entra({definicao("ficha", campos)});
         Custom *form = abre("ficha", "novo");
@@ -1007,7 +1008,8 @@ private slots:
 
     void cepPreencheCampos()
     {
-        const Value campos = Value::list({campo("cep", "1", "{\"propriedadestipocampo\":4}"), campo("cidade", "1")});
+        const Value campos = Value::list(
+            {campoFormulario("cep", "1", "{\"propriedadestipocampo\":4}"), campoFormulario("cidade", "1")});
         entra({definicao("ficha", campos)});
         gw.on("enderecos.getEndereco", [](const Value &) {
             return GatewayReply::success(testutil::json("{\"cidade\":\"Campinas\",\"semcampo\":\"x\"}"));
@@ -1056,7 +1058,7 @@ private slots:
             Value campos = Value::list();
             const int quantos = sorte.bounded(14);
             for (int i = 0; i < quantos; ++i) {
-                Value c = campo(QString("f%1").arg(sorte.bounded(6)), um(tipos));
+                Value c = campoFormulario(QString("f%1").arg(sorte.bounded(6)), um(tipos));
                 c.set("tipo", um(layouts));
                 c.set("coluna", sorte.bounded(3));
                 c.set("pai", sorte.bounded(3) ? QString() : QString("f%1").arg(sorte.bounded(8)));
@@ -1100,8 +1102,10 @@ private slots:
     // A nested form that names a form holding it is left out, also two levels down.
     void cicloDeAninhados()
     {
-        const Value interno = definicao("interno", Value::list({campo("ficha", "21"), campo("nome", "1")}), "{\"codform\":\"8\"}");
-        const Value externo = definicao("ficha", Value::list({campo("interno", "21")}));
+        const Value interno
+            = definicao("interno", Value::list({campoFormulario("ficha", "21"), campoFormulario("nome", "1")}),
+                        "{\"codform\":\"8\"}");
+        const Value externo = definicao("ficha", Value::list({campoFormulario("interno", "21")}));
         const auto [form, filho] = abreAninhado({interno, externo}, "filtro", "interno");
         QVERIFY(form);
         QVERIFY(filho->getCampoUI("nome"));
@@ -1112,10 +1116,12 @@ private slots:
     // every field when the caller asks.
     void limpezaDisparaChange()
     {
-        const Value interno = definicao("interno", Value::list({campo("dentro", "1")}), "{\"codform\":\"8\"}");
-        const Value externo = definicao("ficha", Value::list({campo("marcado", "1", "{\"propriedades\":32}"),
-                                                              campo("comum", "1"),
-                                                              campo("interno", "21", "{\"propriedades\":32}")}));
+        const Value interno
+            = definicao("interno", Value::list({campoFormulario("dentro", "1")}), "{\"codform\":\"8\"}");
+        const Value externo = definicao(
+            "ficha",
+            Value::list({campoFormulario("marcado", "1", "{\"propriedades\":32}"), campoFormulario("comum", "1"),
+                         campoFormulario("interno", "21", "{\"propriedades\":32}")}));
         const auto [form, filho] = abreAninhado({interno, externo}, "filtro", "interno");
         QVERIFY(form);
         QSignalSpy marcado(qobject_cast<controls::TextInput *>(form->getCampoUI("marcado")), &controls::TextInput::change);
@@ -1135,10 +1141,13 @@ private slots:
     // embedded record fills the embedded form's own key field.
     void incorporadoNoNovo()
     {
-        const Value interno = definicao("interno", Value::list({campo("codinterno", "27"), campo("nota", "1")}),
-                                        "{\"codform\":\"8\",\"campochave\":\"codinterno\"}");
-        const Value externo = definicao("ficha", Value::list({campo("anexo", "58", "{\"valorescombo\":\"interno@x\"}"),
-                                                              campo("nota", "1", "{\"ativo\":\"0\",\"editavel\":0}")}));
+        const Value interno
+            = definicao("interno", Value::list({campoFormulario("codinterno", "27"), campoFormulario("nota", "1")}),
+                        "{\"codform\":\"8\",\"campochave\":\"codinterno\"}");
+        const Value externo
+            = definicao("ficha",
+                        Value::list({campoFormulario("anexo", "58", "{\"valorescombo\":\"interno@x\"}"),
+                                     campoFormulario("nota", "1", "{\"ativo\":\"0\",\"editavel\":0}")}));
         const auto [form, filho] =
             abreAninhado({interno, externo}, "novo", "anexo",
                          testutil::json("{\"codficha\":33,\"nota\":\"n\",\"setCodLancaResult\":"
@@ -1163,8 +1172,9 @@ private slots:
     void nomeNoFormularioAninhado()
     {
         // A nested form with a field of the outer field's name: lookups answer the outer form's own control.
-        const Value interno = definicao("interno", Value::list({campo("nome", "1")}), "{\"codform\":\"8\"}");
-        const Value externo = definicao("ficha", Value::list({campo("interno", "21"), campo("nome", "1")}));
+        const Value interno = definicao("interno", Value::list({campoFormulario("nome", "1")}), "{\"codform\":\"8\"}");
+        const Value externo
+            = definicao("ficha", Value::list({campoFormulario("interno", "21"), campoFormulario("nome", "1")}));
         const auto [form, filho] = abreAninhado({interno, externo}, "filtro", "interno");
         QVERIFY(form);
         QVERIFY(form->getCampoUI("nome") != filho->getCampoUI("nome"));

@@ -10,6 +10,7 @@
 #include "controls/NumberInput.h"
 #include "controls/TextInput.h"
 #include "korvana/KorvanaMobile.h"
+#include "support/FormularioTeste.h"
 #include "support/GuiTest.h"
 #include "support/ValueTestUtils.h"
 
@@ -21,20 +22,10 @@
 using comum::formularios::AcoesFormulario;
 using comum::formularios::Custom;
 using platform::Value;
+using testutil::campoFormulario;
 using testutil::GatewayReply;
 
 namespace {
-
-Value campo(const QString &nome, const QString &tipo, const char *extra = "{}")
-{
-    Value c = Value::record({{"nomecampo", nome}, {"tipocampo", tipo}, {"tipo", ""}, {"label", nome.toUpper()},
-                             {"coluna", 1}, {"ativo", "1"}, {"isfiltro", "1"}, {"editavel", 1},
-                             {"validator", "0"}, {"enviarvalorporpost", 0}});
-    const Value extras = testutil::json(extra);
-    for (const platform::Member &m : extras.members())
-        c.set(m.key, m.value);
-    return c;
-}
 
 Value definicao(const Value &campos)
 {
@@ -60,13 +51,7 @@ class TestCustomFontes : public testutil::GuiTest
 
     void entra(const Value &campos, const char *extra = "{}")
     {
-        Value perfil = testutil::json("{\"codusuario\":\"51\",\"codgrupoacesso\":\"7\",\"grupoacesso\":\"7\","
-                                      "\"apelido\":\"ana\",\"senhamagica\":\"0\",\"permissoes\":0}");
-        const Value extras = testutil::json(extra);
-        for (const platform::Member &m : extras.members())
-            perfil.set(m.key, m.value);
-        perfil.set("aCustom", Value::record({{"ficha", definicao(campos)}}));
-        fx->signIn(perfil);
+        fx->signIn(testutil::perfilFormularios({definicao(campos)}, extra));
     }
 
     // The form "ficha" in the mode asked, once its mode has started; m_valores counts its "isSetValorCampos".
@@ -202,7 +187,8 @@ private slots:
     // A new record with a server source asks the server once, with exactly these fields, and takes its reply.
     void pedidoDosValores()
     {
-        entra(Value::list({campo("nome", "1"), campo("filial", "2", R"({"valorescombo":"cli@nome@cod"})")}));
+        entra(Value::list(
+            {campoFormulario("nome", "1"), campoFormulario("filial", "2", R"({"valorescombo":"cli@nome@cod"})")}));
         gw.on("custom.getValorCampos", [](const Value &) {
             return GatewayReply::success(testutil::json(
                 R"({"filial":{"valorescombo":[{"nome":"Centro","cod":"5"},{"nome":"Sul","cod":"6"}],"valor":"6"}})"));
@@ -236,9 +222,10 @@ private slots:
     // name it shows, a check box by 1.
     void valoresPorTipo()
     {
-        entra(Value::list({campo("filial", "2", R"({"valorescombo":"cli@nome@cod"})"), campo("valor", "11"),
-                           campo("pick", "48", R"({"valorescombo":"outro"})"), campo("nome", "1"),
-                           campo("marca", "9"), campo("intocado", "1")}));
+        entra(Value::list({campoFormulario("filial", "2", R"({"valorescombo":"cli@nome@cod"})"),
+                           campoFormulario("valor", "11"), campoFormulario("pick", "48", R"({"valorescombo":"outro"})"),
+                           campoFormulario("nome", "1"), campoFormulario("marca", "9"),
+                           campoFormulario("intocado", "1")}));
         gw.on("custom.getValorCampos", [](const Value &) {
             return GatewayReply::success(
                 testutil::json(R"({"valor":"2.5","pick":"Fulano de Tal","nome":"Ana","marca":"1"})"));
@@ -269,8 +256,8 @@ private slots:
         QFETCH(QString, modo);
         QFETCH(bool, relatorio);
         m_relatorio = relatorio;
-        entra(Value::list({campo("filial", "2", R"({"valorescombo":"SQL=select 1;2","resultadoscombo":""})"),
-                           campo("outra", "2", R"({"valorescombo":"cli@nome@cod"})")}));
+        entra(Value::list({campoFormulario("filial", "2", R"({"valorescombo":"SQL=select 1;2","resultadoscombo":""})"),
+                           campoFormulario("outra", "2", R"({"valorescombo":"cli@nome@cod"})")}));
         Custom *form = abre(modo, testutil::json(R"({"codficha":1,"filial":"2",
             "outra":{"valor":"6","valorescombo":[{"nome":"Centro","cod":"5"},{"nome":"Sul","cod":"6"}]}})"));
         QVERIFY(form);
@@ -287,7 +274,7 @@ private slots:
 
     void clienteNaoInformado()
     {
-        entra(Value::list({campo("filial", "2", R"({"valorescombo":"cli@nome@cod"})")}));
+        entra(Value::list({campoFormulario("filial", "2", R"({"valorescombo":"cli@nome@cod"})")}));
         gw.on("custom.getValorCampos", [](const Value &) {
             return GatewayReply::success(
                 testutil::json(R"({"clienteusuarionaoinformado":"1","filial":[{"nome":"Centro","cod":"5"}]})"));
@@ -318,8 +305,9 @@ private slots:
         AcoesFormulario::registrarValor("teste.Fontes::preenche", [](Custom *form, QWidget *, const Value &def) {
             return Value::record({{def["nomecampo"].toText(), "de " + form->getValorCampo("origem").toText()}});
         });
-        entra(Value::list({campo("origem", "1"),
-                           campo("dep", "1", R"({"valordefault":"teste.Fontes::preenche@[custom(origem)]"})")}));
+        entra(Value::list(
+            {campoFormulario("origem", "1"),
+             campoFormulario("dep", "1", R"({"valordefault":"teste.Fontes::preenche@[custom(origem)]"})")}));
         Custom *form = abre(modo, testutil::json(R"({"codficha":1})"));
         QVERIFY(form);
         auto *origem = controle<controls::TextInput>(form, "origem");
@@ -351,7 +339,8 @@ private slots:
         QFETCH(bool, gatilho);
         QWidget *recebido = nullptr;
         AcoesFormulario::registrarGatilho("teste.Fontes::marca", [&recebido](QWidget *c, Custom *) { recebido = c; });
-        entra(Value::list({campo("nome", "1"), campo("botao", "56", qPrintable(QString(R"({"valorescombo":"%1"})").arg(acao)))}));
+        entra(Value::list({campoFormulario("nome", "1"),
+                           campoFormulario("botao", "56", qPrintable(QString(R"({"valorescombo":"%1"})").arg(acao)))}));
         Custom *form = abre("editar", testutil::json(R"({"codficha":1,"nome":"Ana"})"));
         QVERIFY(form);
         QSignalSpy montagens(form, &Custom::isMontaEstrutura);
@@ -370,7 +359,9 @@ private slots:
         QStringList chamadas;
         AcoesFormulario::registrarGatilho("teste.Fontes::um", [&chamadas](QWidget *c, Custom *) { chamadas << "um:" + c->objectName(); });
         AcoesFormulario::registrarGatilho("teste.Fontes::dois", [&chamadas](QWidget *c, Custom *) { chamadas << "dois:" + c->objectName(); });
-        entra(Value::list({campo("nome", "1", R"({"evento":"change;enter;change","funcaoevento":"teste.Fontes::um;teste.Fontes::dois;teste.Fontes::dois"})")}));
+        entra(Value::list({campoFormulario(
+            "nome", "1",
+            R"({"evento":"change;enter;change","funcaoevento":"teste.Fontes::um;teste.Fontes::dois;teste.Fontes::dois"})")}));
         Custom *form = abre("filtro");
         QVERIFY(form);
         chamadas.clear();
@@ -383,8 +374,8 @@ private slots:
     // Two fields that name each other reload each other a bounded number of times, then stop.
     void cicloPara()
     {
-        entra(Value::list({campo("a", "2", R"({"valorescombo":"t@n@c@[custom(b)]"})"),
-                           campo("b", "2", R"({"valorescombo":"t@n@c@[custom(a)]"})")}));
+        entra(Value::list({campoFormulario("a", "2", R"({"valorescombo":"t@n@c@[custom(b)]"})"),
+                           campoFormulario("b", "2", R"({"valorescombo":"t@n@c@[custom(a)]"})")}));
         int respostas = 0;
         gw.on("custom.getValorCampos", [&respostas](const Value &pedido) {
             ++respostas;
@@ -423,7 +414,8 @@ private slots:
     // A reply asked for by a build that a new mode has replaced is dropped; so is one for a form that is gone.
     void respostaDeOutraMontagem()
     {
-        entra(Value::list({campo("filial", "2", R"({"valorescombo":"cli@nome@cod","propriedadestipocampo":2})")}));
+        entra(Value::list(
+            {campoFormulario("filial", "2", R"({"valorescombo":"cli@nome@cod","propriedadestipocampo":2})")}));
         gw.on("custom.getValorCampos", [](const Value &pedido) {
             if (pedido["metodocustom"].toText() == "novoRegistro")
                 return GatewayReply::success(testutil::json(
@@ -452,8 +444,8 @@ private slots:
     // does not stay loading.
     void recargaDeOutroModo()
     {
-        entra(Value::list({campo("uf", "2", R"({"valorescombo":"SP;RJ","resultadoscombo":"SP;RJ"})"),
-                           campo("cidade", "2", R"({"valorescombo":"t@n@c@[custom(uf)]"})")}));
+        entra(Value::list({campoFormulario("uf", "2", R"({"valorescombo":"SP;RJ","resultadoscombo":"SP;RJ"})"),
+                           campoFormulario("cidade", "2", R"({"valorescombo":"t@n@c@[custom(uf)]"})")}));
         // The edit mode's reply is slow and offers two cities; the view's comes first and offers one.
         gw.on("custom.getValorCampos", [](const Value &pedido) {
             if (pedido["currentStateCustom"].toText() == "browse")
@@ -476,8 +468,8 @@ private slots:
     // A record-picker field is an origin like a combo box: its change reloads the fields that name it.
     void origemSeletor()
     {
-        entra(Value::list({campo("pick", "48", R"({"valorescombo":"outro"})"),
-                           campo("dep", "2", R"({"valorescombo":"t@n@c@[custom(pick)]"})")}));
+        entra(Value::list({campoFormulario("pick", "48", R"({"valorescombo":"outro"})"),
+                           campoFormulario("dep", "2", R"({"valorescombo":"t@n@c@[custom(pick)]"})")}));
         Custom *form = abre("editar", testutil::json(R"({"codficha":1})"));
         QVERIFY(form);
         auto *pick = controle<comum::formularios::Component>(form, "pick");
@@ -495,10 +487,13 @@ private slots:
     // A dependent waits in "carregando" until its reply comes; in the search state a text origin reloads nothing.
     void carregandoEBusca()
     {
-        entra(Value::list({campo("uf", "2", R"({"valorescombo":"SP;RJ","resultadoscombo":"SP;RJ","propriedadestipocampo":2})"),
-                           campo("texto", "1"),
-                           campo("cidade", "2", R"({"valorescombo":"t@n@c@[custom(uf)][custom(uf)]","propriedadestipocampo":2})"),
-                           campo("nota", "1", R"({"valorescombo":"t@n@c@[custom(texto)]"})")}));
+        entra(Value::list(
+            {campoFormulario("uf", "2",
+                             R"({"valorescombo":"SP;RJ","resultadoscombo":"SP;RJ","propriedadestipocampo":2})"),
+             campoFormulario("texto", "1"),
+             campoFormulario("cidade", "2",
+                             R"({"valorescombo":"t@n@c@[custom(uf)][custom(uf)]","propriedadestipocampo":2})"),
+             campoFormulario("nota", "1", R"({"valorescombo":"t@n@c@[custom(texto)]"})")}));
         gw.on("custom.getValorCampos", [](const Value &pedido) {
             GatewayReply r = GatewayReply::success(testutil::json(R"({"cidade":[{"n":"Santos","c":"7"}]})"));
             return pedido["metodointerno"].toText() == "locGetCamposDependente" ? r.delayed(200) : r;
@@ -526,9 +521,9 @@ private slots:
     // as it was.
     void buscaAnterior()
     {
-        Value semFiltro = campo("apelido", "1");
+        Value semFiltro = campoFormulario("apelido", "1");
         semFiltro.remove("isfiltro");
-        entra(Value::list({campo("nome", "1"), campo("cidade", "1"), semFiltro}));
+        entra(Value::list({campoFormulario("nome", "1"), campoFormulario("cidade", "1"), semFiltro}));
         m_tela = std::make_unique<QWidget>();
         auto *form = new Custom(m_tela.get());
         form->formulario = "ficha";
@@ -554,7 +549,7 @@ private slots:
     // A reply without a value to select keeps the combo's selection when the new choices still hold it.
     void selecaoMantida()
     {
-        entra(Value::list({campo("filial", "2", R"({"valorescombo":"cli@nome@cod"})")}));
+        entra(Value::list({campoFormulario("filial", "2", R"({"valorescombo":"cli@nome@cod"})")}));
         int vez = 0;
         gw.on("custom.getValorCampos", [&vez](const Value &) {
             ++vez;
@@ -593,8 +588,11 @@ private slots:
         QFETCH(int, flagsTipo);
         QFETCH(QString, valor);
         QFETCH(bool, visivel);
-        entra(Value::list({campo("primeiro", "1"),
-                           campo("campo", tipo, qPrintable(QString(R"({"propriedades":16,"propriedadestipocampo":%1})").arg(flagsTipo)))}));
+        entra(Value::list(
+            {campoFormulario("primeiro", "1"),
+             campoFormulario(
+                 "campo", tipo,
+                 qPrintable(QString(R"({"propriedades":16,"propriedadestipocampo":%1})").arg(flagsTipo)))}));
         Value registro = testutil::json(R"({"codficha":1})");
         registro.set("campo", valor);
         Custom *form = abre("ver", registro);
@@ -607,8 +605,10 @@ private slots:
     // showing or hiding a field takes its row along.
     void regraDeExibicao()
     {
-        entra(Value::list({campo("oculto", "1", R"({"propriedades":16,"permissaovisibility":"3","permissaovisibilitynot":0})"),
-                           campo("livre", "1")}));
+        entra(
+            Value::list({campoFormulario("oculto", "1",
+                                         R"({"propriedades":16,"permissaovisibility":"3","permissaovisibilitynot":0})"),
+                         campoFormulario("livre", "1")}));
         Custom *form = abre("ver", testutil::json(R"({"codficha":1,"oculto":"abc","livre":"x"})"));
         QVERIFY(form);
         QVERIFY(form->getCampoUI("oculto")->isHidden());
@@ -625,9 +625,9 @@ private slots:
 
     void leitura()
     {
-        entra(Value::list({campo("cor", "59", R"({"valorescombo":"Vermelho,FF0000;Azul,0000FF"})"),
-                           campo("lista", "8", R"({"valorescombo":"A;B","resultadoscombo":"a;b"})"),
-                           campo("valor", "55"), campo("nome", "1")}));
+        entra(Value::list({campoFormulario("cor", "59", R"({"valorescombo":"Vermelho,FF0000;Azul,0000FF"})"),
+                           campoFormulario("lista", "8", R"({"valorescombo":"A;B","resultadoscombo":"a;b"})"),
+                           campoFormulario("valor", "55"), campoFormulario("nome", "1")}));
         Custom *form = abre("editar", testutil::json(R"({"codficha":1,"lista":"a","valor":"2.5","nome":"Ana"})"));
         QVERIFY(form);
         controle<controls::ComboBox>(form, "cor")->setIndex(0);

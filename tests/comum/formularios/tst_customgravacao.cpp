@@ -11,6 +11,7 @@
 #include "controls/TextInput.h"
 #include "korvana/KorvanaMobile.h"
 #include "platform/shell/View.h"
+#include "support/FormularioTeste.h"
 #include "support/GuiTest.h"
 #include "support/TelaVazia.h"
 #include "support/ValueTestUtils.h"
@@ -25,24 +26,12 @@
 
 using comum::formularios::Custom;
 using platform::Value;
+using testutil::campoFormulario;
 using testutil::GatewayReply;
 
 namespace {
 
 // A field definition from JSON, over an ordinary, active, editable field without a validator.
-Value campo(const QString &nome, const QString &tipo, const char *extra = "{}")
-{
-    Value c = testutil::json(extra);
-    const Value base = Value::record({{"nomecampo", nome}, {"tipocampo", tipo}, {"tipo", ""}, {"label", nome.toUpper()},
-                                      {"coluna", 1}, {"ativo", "1"}, {"editavel", 1}, {"validator", "0"},
-                                      {"enviarvalorporpost", 0}});
-    for (const platform::Member &m : base.members()) {
-        if (!c.has(m.key))
-            c.set(m.key, m.value);
-    }
-    return c;
-}
-
 Value formularioDe(const QString &nome, const Value &campos, const char *main = "{}")
 {
     Value m = testutil::json(main);
@@ -98,16 +87,7 @@ class TestCustomGravacao : public testutil::GuiTest
 
     void entra(const QList<Value> &definicoes, const char *extra = "{}")
     {
-        Value perfil = testutil::json("{\"codusuario\":\"51\",\"codgrupoacesso\":\"7\",\"grupoacesso\":\"7\","
-                                      "\"apelido\":\"ana\",\"senhamagica\":\"0\",\"permissoes\":0}");
-        const Value extras = testutil::json(extra);
-        for (const platform::Member &m : extras.members())
-            perfil.set(m.key, m.value);
-        Value mapa = Value::record();
-        for (const Value &d : definicoes)
-            mapa.set(d["main"]["formulario"].toText(), d);
-        perfil.set("aCustom", mapa);
-        fx->signIn(perfil);
+        fx->signIn(testutil::perfilFormularios(definicoes, extra));
     }
 
     // The host: a screen holding one form object of that form, in new ("novo"), edit ("editar") or search
@@ -208,9 +188,9 @@ private slots:
     {
         QFETCH(QString, tipo);
         QFETCH(QString, extra);
-        Value campos = Value::list({campo("f", tipo, extra.toUtf8().constData())});
+        Value campos = Value::list({campoFormulario("f", tipo, extra.toUtf8().constData())});
         if (tipo == "5" || tipo == "6")
-            campos = Value::list({campo("orig", "1"), campos.at(0)});
+            campos = Value::list({campoFormulario("orig", "1"), campos.at(0)});
         entra({formularioDe("ficha", campos)});
         aceitaGravacao("custom.setCustom");
         semColaborador();
@@ -240,8 +220,10 @@ private slots:
     // A confirmation is checked against the field it repeats as it stands at the save, and never sent.
     void confirmacaoVerificada()
     {
-        entra({formularioDe("ficha", Value::list({campo("senha", "4"),
-                                                  campo("conf", "5", "{\"validator\":\"3\",\"relativeto\":\"senha\"}")}))});
+        entra({formularioDe(
+            "ficha",
+            Value::list({campoFormulario("senha", "4"),
+                         campoFormulario("conf", "5", "{\"validator\":\"3\",\"relativeto\":\"senha\"}")}))});
         aceitaGravacao("custom.setCustom");
         Custom *form = abre("ficha", "novo");
         QVERIFY(form);
@@ -265,8 +247,9 @@ private slots:
     // Two fields fail their checks: the message names the first in field order only, and nothing is sent.
     void primeiraFalha()
     {
-        entra({formularioDe("ficha", Value::list({campo("a", "1", "{\"validator\":\"1\",\"required\":\"1\"}"),
-                                                  campo("b", "1", "{\"validator\":\"1\",\"required\":\"1\"}")}))});
+        entra({formularioDe("ficha",
+                            Value::list({campoFormulario("a", "1", "{\"validator\":\"1\",\"required\":\"1\"}"),
+                                         campoFormulario("b", "1", "{\"validator\":\"1\",\"required\":\"1\"}")}))});
         aceitaGravacao("custom.setCustom");
         Custom *form = abre("ficha", "novo");
         QVERIFY(form);
@@ -292,7 +275,7 @@ private slots:
     // A save asked for again while one waits for its reply sends nothing; the reply, or the failure, ends the wait.
     void gravacaoPendente()
     {
-        entra({formularioDe("ficha", Value::list({campo("a", "1")}))});
+        entra({formularioDe("ficha", Value::list({campoFormulario("a", "1")}))});
         bool falha = false;
         gw.on("custom.updateCustomNovo", [&falha](const Value &) {
             return (falha ? GatewayReply::error(testutil::json("{\"error\":true,\"errno\":-1000,\"msg\":\"Falhou\"}"))
@@ -335,7 +318,9 @@ private slots:
     {
         QFETCH(QString, caso);
         const bool senha = caso == "senha";
-        entra({formularioDe("ficha", Value::list({campo("a", senha ? "4" : "1", "{\"validator\":\"1\",\"required\":\"1\"}")}))});
+        entra({formularioDe(
+            "ficha",
+            Value::list({campoFormulario("a", senha ? "4" : "1", "{\"validator\":\"1\",\"required\":\"1\"}")}))});
         aceitaGravacao("custom.setCustom");
         aceitaGravacao("custom.updateCustomNovo");
         Custom *form = abre("ficha", senha ? "editar" : "novo", testutil::json("{\"codficha\":\"3\"}"));
@@ -369,8 +354,9 @@ private slots:
     void semDireito()
     {
         QFETCH(QString, negados);
-        entra({formularioDe("ficha", Value::list({campo("a", "1", "{\"validator\":\"1\",\"required\":\"1\"}")}),
-                            negados.toUtf8().constData())});
+        entra(
+            {formularioDe("ficha", Value::list({campoFormulario("a", "1", "{\"validator\":\"1\",\"required\":\"1\"}")}),
+                          negados.toUtf8().constData())});
         aceitaGravacao("custom.setCustom");
         aceitaGravacao("custom.updateCustomNovo");
         QFETCH(QString, modo);
@@ -398,8 +384,7 @@ private slots:
     // The request of a new record and of an edited one, and what the host's extra record changes.
     void pedidos()
     {
-        entra({formularioDe("contato",
-                            Value::list({campo("nome", "1"), campo("fones", "44")}),
+        entra({formularioDe("contato", Value::list({campoFormulario("nome", "1"), campoFormulario("fones", "44")}),
                             "{\"usarcodusuariovinculado\":\"1\",\"grupos_visualizadadostodoscolaboradores\":\"7\"}")});
         aceitaGravacao("custom.setCustom");
         aceitaGravacao("custom.updateCustomNovo");
@@ -469,7 +454,7 @@ private slots:
     }
     void colaboradorVinculado()
     {
-        entra({formularioDe("empresas", Value::list({campo("razaosocial", "1")}),
+        entra({formularioDe("empresas", Value::list({campoFormulario("razaosocial", "1")}),
                             "{\"codform\":\"1\",\"campochave\":\"codempresa\",\"usarcodusuariovinculado\":\"1\","
                             "\"grupos_visualizadadostodoscolaboradores\":\"7\"}")});
         QFETCH(bool, vinculos);
@@ -528,7 +513,7 @@ private slots:
     void unidadeNoFim()
     {
         app().multiUnidades = true;
-        entra({formularioDe("clientes", Value::list({campo("nome", "1", "{\"isfiltro\":\"1\"}")}),
+        entra({formularioDe("clientes", Value::list({campoFormulario("nome", "1", "{\"isfiltro\":\"1\"}")}),
                             "{\"codform\":\"2\",\"campochave\":\"codcliente\"}")},
               "{\"opcoesgerais\":{\"clienteusuarioporunidade\":\"1\"},"
               "\"unidades\":[{\"codunidade\":3,\"descricao\":\"Centro\"},{\"codunidade\":4,\"descricao\":\"Norte\"}]}");
@@ -561,7 +546,9 @@ private slots:
     // The server refuses a value that another record holds: the user reads the field's caption, the form is not saved.
     void valorRepetido()
     {
-        entra({formularioDe("ficha", Value::list({campo("cnpj", "1", "{\"label\":\"CNPJ da empresa\",\"distinctof\":\"cnpj\"}")}))});
+        entra({formularioDe(
+            "ficha",
+            Value::list({campoFormulario("cnpj", "1", "{\"label\":\"CNPJ da empresa\",\"distinctof\":\"cnpj\"}")}))});
         gw.on("custom.setCustom", [](const Value &) { return GatewayReply::success(testutil::json("{\"distinctof\":\"cnpj\"}")); });
         Custom *form = abre("ficha", "novo");
         QVERIFY(form);
@@ -579,8 +566,9 @@ private slots:
     // Collecting only, and a form in search mode, send nothing; the search form says it is done at once.
     void semEnvio()
     {
-        entra({formularioDe("ficha", Value::list({campo("a", "1", "{\"isfiltro\":\"1\"}"),
-                                                  campo("b", "1", "{\"isfiltro\":\"1\"}")}))});
+        entra({formularioDe("ficha",
+                            Value::list({campoFormulario("a", "1", "{\"isfiltro\":\"1\"}"),
+                                         campoFormulario("b", "1", "{\"isfiltro\":\"1\"}")}))});
         Custom *form = abre("ficha", "novo");
         QVERIFY(form);
         preenche(form->getCampoUI("a"), "um");
@@ -624,11 +612,13 @@ private slots:
     void obrigatorioAninhado()
     {
         QFETCH(QString, tipo);
-        const Value sub = formularioDe("sub", Value::list({campo("s", "1", "{\"isfiltro\":\"1\"}")}),
+        const Value sub = formularioDe("sub", Value::list({campoFormulario("s", "1", "{\"isfiltro\":\"1\"}")}),
                                        "{\"codform\":\"11\",\"campochave\":\"codsub\"}");
-        entra({formularioDe("ficha", Value::list({campo(tipo == "21" ? "sub" : "f", tipo,
-                                                        tipo == "56" ? "{\"validator\":\"1\",\"required\":\"1\",\"label\":\"\"}"
-                                                                    : "{\"validator\":\"1\",\"required\":\"1\",\"valorescombo\":\"sub\"}")})),
+        entra({formularioDe("ficha",
+                            Value::list({campoFormulario(
+                                tipo == "21" ? "sub" : "f", tipo,
+                                tipo == "56" ? "{\"validator\":\"1\",\"required\":\"1\",\"label\":\"\"}"
+                                             : "{\"validator\":\"1\",\"required\":\"1\",\"valorescombo\":\"sub\"}")})),
                sub});
         aceitaGravacao("custom.setCustom");
         Custom *form = abre("ficha", "novo");
@@ -662,10 +652,13 @@ private slots:
 
     void incorporadoComFalha()
     {
-        const Value sub = formularioDe("sub", Value::list({campo("s", "1", "{\"validator\":\"1\",\"required\":\"1\",\"label\":\"Interno\"}")}),
-                                       "{\"codform\":\"11\"}");
-        entra({formularioDe("ficha", Value::list({campo("a", "1", "{\"validator\":\"1\",\"required\":\"1\"}"),
-                                                  campo("f", "58", "{\"valorescombo\":\"sub@x\"}")})),
+        const Value sub = formularioDe(
+            "sub",
+            Value::list({campoFormulario("s", "1", "{\"validator\":\"1\",\"required\":\"1\",\"label\":\"Interno\"}")}),
+            "{\"codform\":\"11\"}");
+        entra({formularioDe("ficha",
+                            Value::list({campoFormulario("a", "1", "{\"validator\":\"1\",\"required\":\"1\"}"),
+                                         campoFormulario("f", "58", "{\"valorescombo\":\"sub@x\"}")})),
                sub});
         aceitaGravacao("custom.setCustom");
         Custom *form = abre("ficha", "novo");
@@ -685,7 +678,7 @@ private slots:
     // nothing of the gone form.
     void formularioRemovidoNaConfirmacao()
     {
-        entra({formularioDe("empresas", Value::list({campo("razaosocial", "1")}),
+        entra({formularioDe("empresas", Value::list({campoFormulario("razaosocial", "1")}),
                             "{\"codform\":\"1\",\"campochave\":\"codempresa\",\"usarcodusuariovinculado\":\"1\","
                             "\"grupos_visualizadadostodoscolaboradores\":\"7\"}")});
         semColaborador();
@@ -708,7 +701,7 @@ private slots:
     // marked saved, not replaced by the saved one, and the form can save again.
     void respostaDepoisDeTrocarDeRegistro()
     {
-        entra({formularioDe("ficha", Value::list({campo("a", "1")}))});
+        entra({formularioDe("ficha", Value::list({campoFormulario("a", "1")}))});
         gw.on("custom.setCustom", [](const Value &) {
             return GatewayReply::success(testutil::json("{\"valorchave\":\"5\",\"dadoscustom\":{\"codficha\":\"5\",\"a\":\"novo\"}}"))
                 .delayed(300);
@@ -738,7 +731,7 @@ private slots:
     // A save that shows the saved record switches to view mode on it, and stays saved once the view is filled.
     void mostraRegistroSalvo()
     {
-        entra({formularioDe("ficha", Value::list({campo("a", "1")}))});
+        entra({formularioDe("ficha", Value::list({campoFormulario("a", "1")}))});
         gw.on("custom.setCustom", [](const Value &) {
             return GatewayReply::success(testutil::json("{\"valorchave\":\"5\",\"dadoscustom\":{\"codficha\":\"5\",\"a\":\"gravado\"}}"));
         });
@@ -836,7 +829,7 @@ private slots:
         QVERIFY(responde(ok()));
 
         // A definition that drifted from the server's: its extra field is refused, and nothing is kept.
-        campos.append(campo("apelido; drop table", "1"));
+        campos.append(campoFormulario("apelido; drop table", "1"));
         Custom *outro = abre("clientes", "novo");
         QVERIFY(outro);
         preenche(outro->getCampoUI("nome"), "Gil");
