@@ -1,7 +1,6 @@
 #include "comum/AMF.h"
 #include "comum/language.h"
 #include "korvana/KorvanaMobile.h"
-#include "korvana/StandInView.h"
 #include "platform/device/AppLifecycle.h"
 #include "platform/shell/RecordList.h"
 #include "platform/shell/View.h"
@@ -12,7 +11,6 @@
 #include "support/ValueTestUtils.h"
 #include "testgateway/TestGateway.h"
 
-#include <QLabel>
 #include <QtTest/QtTest>
 
 #include <optional>
@@ -99,18 +97,6 @@ private slots:
         const auto *linhas = app().activeView()->findChild<platform::RecordList *>("lstNotificacoes");
         QVERIFY(linhas);
         QCOMPARE(linhas->count(), 2);
-    }
-
-    // A stand-in names itself and shows the data object it was pushed with.
-    void standInShowsItsData()
-    {
-        // A name of its own: the modules' stand-ins go as their screens come.
-        korvana::StandInView::registerAll(app().navigator()->registry(), {"TelaPorVir"});
-        QVERIFY(app().navigator()->pushView("TelaPorVir", json(R"({"codlanca":12})")));
-        const auto *menu = dynamic_cast<korvana::StandInView *>(app().activeView());
-        QVERIFY(menu);
-        const QString texto = menu->findChild<QLabel *>("lblConteudo")->text();
-        QVERIFY2(texto.contains("TelaPorVir") && texto.contains("12"), qPrintable(texto));
     }
 };
 
